@@ -1,0 +1,1 @@
+// Removed once the platform layer has sources of its own.
