@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace nbx {
+
+// A font as a window layout names it. Names of fonts that are not installed
+// resolve to metric-compatible ones; the symbol font is drawn as the Unicode
+// signs its characters stand for.
+struct FontSpec {
+    QString name = QStringLiteral("MS Sans Serif");
+    float size = 8.25f; // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool symbol = false; // symbol character set: captions map to Greek and maths signs
+
+    [[nodiscard]] QFont toQFont() const;
+};
+
+// The text a caption shows: a symbol-font caption becomes the signs it stands
+// for ("a" α, "w" ω, "ò" ∫, "¹" ≠); other captions are returned unchanged.
+[[nodiscard]] QString DisplayText(const QString& caption, bool symbolFont);
+
+} // namespace nbx

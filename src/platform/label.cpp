@@ -1,0 +1,177 @@
+#include "platform/label.h"
+
+#include "platform/container.h"
+#include "platform/screen.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace nbx {
+
+// The widget that paints a Label; all state lives in the Label.
+class LabelWidget final : public QWidget {
+public:
+    explicit LabelWidget(const Label& label) : label_(label) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (!label_.transparent_)
+            p.fillRect(rect(), label_.backColor_);
+        if (label_.border_) {
+            p.setPen(Qt::black);
+            p.drawRect(rect().adjusted(0, 0, -1, -1));
+        }
+        p.setPen(label_.foreColor_);
+        p.setFont(font());
+        const QFontMetricsF fm(font());
+        const int flags = label_.alignment_ == Alignment::Center  ? Qt::AlignHCenter
+                          : label_.alignment_ == Alignment::Right ? Qt::AlignRight
+                                                                  : Qt::AlignLeft;
+        double y = 0;
+        for (const QString& line : label_.wrappedLines()) {
+            p.drawText(QRectF(0, y, width(), fm.height()),
+                       flags | Qt::AlignTop | Qt::TextSingleLine, line);
+            y += fm.height();
+        }
+    }
+
+private:
+    const Label& label_;
+};
+
+Label::Label(Form& form, Container& container, const LabelSpec& spec)
+    : WidgetControl(form, container, spec.name, spec.index,
+                    {spec.left, spec.top, spec.width, spec.height}),
+      caption_(spec.caption), backColor_(spec.backColor), foreColor_(spec.foreColor),
+      alignment_(spec.alignment), autoSize_(spec.autoSize), wordWrap_(spec.wordWrap),
+      transparent_(spec.transparent), border_(spec.border) {
+    attach(new LabelWidget(*this), spec.visible, true, spec.font);
+    // Our fonts are not the ones the layout was measured with: size anew.
+    if (autoSize_)
+        fitToCaption();
+}
+
+namespace {
+double textWidthPx(const QFontMetricsF& fm, const QString& text) {
+    return fm.horizontalAdvance(text);
+}
+} // namespace
+
+void Label::setCaption(const QString& caption) {
+    caption_ = caption;
+    if (autoSize_)
+        fitToCaption();
+    if (widget())
+        widget()->update();
+}
+
+void Label::fitToCaption() {
+    const QFontMetricsF fm(Font().toQFont());
+    const double tpp = TwipsPerPixel();
+    const QString shown = DisplayText(caption_, Font().symbol);
+    if (!wordWrap_) {
+        // An empty caption keeps a small width so that a row still flows.
+        const double px = shown.isEmpty() ? 1.0 : std::ceil(textWidthPx(fm, shown));
+        widthTw_ = px * tpp;
+        heightTw_ = std::ceil(fm.height()) * tpp;
+    } else {
+        heightTw_ = std::max<qsizetype>(1, wrappedLines().size()) * std::ceil(fm.height()) * tpp;
+    }
+    applyGeometry();
+}
+
+void Label::setBackColor(const QColor& color) {
+    backColor_ = color;
+    if (widget())
+        widget()->update();
+}
+void Label::setForeColor(const QColor& color) {
+    foreColor_ = color;
+    if (widget())
+        widget()->update();
+}
+void Label::setTransparent(bool transparent) {
+    transparent_ = transparent;
+    if (widget())
+        widget()->update();
+}
+void Label::setAlignment(Alignment alignment) {
+    alignment_ = alignment;
+    if (widget())
+        widget()->update();
+}
+void Label::setAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    if (autoSize_)
+        fitToCaption();
+}
+
+void Label::fontChanged() {
+    if (autoSize_)
+        fitToCaption();
+    else if (widget())
+        widget()->update();
+}
+
+void Label::sizeChanged() {
+    if (widget())
+        widget()->update();
+}
+
+QStringList Label::wrappedLines() const {
+    const QString shown = DisplayText(caption_, Font().symbol);
+    if (!wraps())
+        return {shown};
+    const QFontMetricsF fm(Font().toQFont());
+    const double widthPx = widthTw_ / TwipsPerPixel();
+    return BreakLines(shown, widthPx, [&](const QString& s) { return textWidthPx(fm, s); });
+}
+
+QStringList Label::BreakLines(const QString& text, double widthPx,
+                              const std::function<double(const QString&)>& measure) {
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QString line;
+        qsizetype i = 0;
+        const qsizetype n = paragraph.size();
+        while (i < n) {
+            const bool blank = paragraph[i] == QLatin1Char(' ');
+            qsizetype j = i;
+            while (j < n && (paragraph[j] == QLatin1Char(' ')) == blank)
+                ++j;
+            const QString token = paragraph.mid(i, j - i);
+            i = j;
+            if (measure(line + token) <= widthPx) {
+                line += token;
+                continue;
+            }
+            if (blank) {
+                // The blanks fill the rest of the line; what follows starts anew.
+                lines << line;
+                line.clear();
+                continue;
+            }
+            if (!line.isEmpty()) {
+                lines << line;
+                line.clear();
+            }
+            // A word wider than the whole label is split where it must be.
+            QString rest = token;
+            while (measure(rest) > widthPx && rest.size() > 1) {
+                qsizetype k = 1;
+                while (k < rest.size() && measure(rest.left(k + 1)) <= widthPx)
+                    ++k;
+                lines << rest.left(k);
+                rest = rest.mid(k);
+            }
+            line = rest;
+        }
+        lines << line;
+    }
+    return lines;
+}
+
+} // namespace nbx

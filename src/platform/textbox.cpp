@@ -1,0 +1,88 @@
+#include "platform/textbox.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace nbx {
+
+class TextBoxWidget final : public QLineEdit {
+public:
+    explicit TextBoxWidget(TextBox& box) : box_(box) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const int key = event->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            box_.TypeKey(13);
+            event->accept();
+            return;
+        }
+        if (key == Qt::Key_Backspace) {
+            box_.TypeKey(8);
+            event->accept();
+            return;
+        }
+        const QString text = event->text();
+        const bool printable = text.size() == 1 && text[0].isPrint() &&
+                               !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (printable) {
+            box_.TypeKey(text[0].unicode());
+            event->accept();
+            return;
+        }
+        // Cursor keys, Delete, copy and paste keep their usual meaning.
+        QLineEdit::keyPressEvent(event);
+    }
+
+private:
+    TextBox& box_;
+};
+
+TextBox::TextBox(Form& form, Container& container, const TextBoxSpec& spec)
+    : WidgetControl(form, container, spec.name, spec.index,
+                    {spec.left, spec.top, spec.width, spec.height}),
+      backColor_(spec.backColor), foreColor_(spec.foreColor), onKeyPress_(spec.onKeyPress) {
+    auto* edit = new TextBoxWidget(*this);
+    edit->setFrame(true);
+    edit->setText(spec.text);
+    attach(edit, spec.visible, spec.enabled, spec.font);
+    setBackColor(backColor_);
+}
+
+QString TextBox::Text() const {
+    return static_cast<QLineEdit*>(widget())->text();
+}
+
+void TextBox::setText(const QString& text) {
+    static_cast<QLineEdit*>(widget())->setText(text);
+}
+
+void TextBox::setBackColor(const QColor& color) {
+    backColor_ = color;
+    QPalette palette = widget()->palette();
+    palette.setColor(QPalette::Base, color);
+    palette.setColor(QPalette::Text, foreColor_);
+    widget()->setPalette(palette);
+}
+
+void TextBox::TypeKey(int code) {
+    if (onKeyPress_)
+        onKeyPress_(code);
+    auto* edit = static_cast<QLineEdit*>(widget());
+    // The hook may have unloaded the window or hidden the box; the widget
+    // lives on until the event has been handled.
+    if (!edit)
+        return;
+    switch (code) {
+    case 0:
+    case 13:
+        return;
+    case 8:
+        edit->backspace();
+        return;
+    default:
+        edit->insert(QString(QChar(code)));
+    }
+}
+
+} // namespace nbx
