@@ -90,10 +90,11 @@ Timer* Layout::add(const TimerSpec& spec) {
 Form::Form(QString name, FormSpec spec) : name_(std::move(name)), spec_(std::move(spec)) {}
 
 Form::~Form() {
-    if (window_) {
-        window_->detach();
-        delete window_.data();
+    if (auto* window = static_cast<FormWindow*>(window_.data())) {
+        window->detach();
+        delete window;
     }
+    Program::instance().forget(this);
 }
 
 QMainWindow* Form::window() const {
@@ -111,7 +112,7 @@ void Form::setCaption(const QString& caption) {
 
 void Form::adopt(std::unique_ptr<Control> control) {
     controls_.push_back(control.get());
-    window_->store->controls.push_back(std::move(control));
+    static_cast<FormWindow*>(window_.data())->store->controls.push_back(std::move(control));
 }
 
 void Form::InstallMenu(std::vector<MenuSpec> menu, MenuAction action) {
@@ -193,14 +194,15 @@ void Form::Show() {
             if (auto* timer = dynamic_cast<Timer*>(control))
                 timer->windowShown();
     }
-    window->raise();
+    if (QGuiApplication::platformName() != u"offscreen") // it cannot stack windows
+        window->raise();
     window->activateWindow();
 }
 
 void Form::Unload() {
     if (!window_)
         return;
-    FormWindow* window = window_.data();
+    auto* window = static_cast<FormWindow*>(window_.data());
     window_ = nullptr;
     window->detach();
     for (Control* control : controls_)
@@ -265,6 +267,10 @@ Program& Program::instance() {
 void Program::loaded(Form* form) {
     if (std::find(loaded_.begin(), loaded_.end(), form) == loaded_.end())
         loaded_.push_back(form);
+}
+
+void Program::forget(Form* form) {
+    std::erase(loaded_, form);
 }
 
 void Program::unloaded(Form* form) {

@@ -10,11 +10,10 @@
 #include "platform/textbox.h"
 #include "platform/timer.h"
 
+#include <QMainWindow>
 #include <QPointer>
 #include <memory>
 #include <vector>
-
-class QMainWindow;
 
 namespace nbx {
 
@@ -86,7 +85,7 @@ public:
     void setTop(float twips);
 
     // The controls in enumeration order: the stored order, menu items last.
-    [[nodiscard]] const std::vector<Control*>& Controls() const { return controls_; }
+    [[nodiscard]] const std::vector<Control*>& EnumerateControls() const { return controls_; }
     [[nodiscard]] Control* FindControl(QStringView name, int index = -1) const;
     template <class T> [[nodiscard]] T* Find(QStringView name, int index = -1) const {
         return dynamic_cast<T*>(FindControl(name, index));
@@ -117,7 +116,7 @@ private:
     FormSpec spec_;
     std::vector<MenuSpec> menu_;
     MenuAction menuAction_;
-    QPointer<FormWindow> window_;
+    QPointer<QMainWindow> window_;
     std::unique_ptr<Container> client_;
     std::vector<Control*> controls_;
     bool shown_ = false;
@@ -141,6 +140,7 @@ private:
     friend class Form;
     void loaded(Form* form);
     void unloaded(Form* form);
+    void forget(Form* form); // a window object destroyed (tests make short-lived ones)
     void checkForEnd();
 
     std::vector<Form*> loaded_;
