@@ -1,1 +1,0 @@
-// Removed once the platform layer has sources of its own.
