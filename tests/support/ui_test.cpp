@@ -1,5 +1,6 @@
 #include "support/ui_test.h"
 
+#include "platform/numbers.h"
 #include "platform/screen.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ void UiTest::SetUp() {
     Timer::SetAutoStart(false);
     PinTwipsPerPixel(15.0);
     PinScreenSizeTwips(QSizeF(640 * 15.0, 480 * 15.0));
+    PinDecimalSeparator(QChar(u','));
     SetMessageBoxRecorder([this](const QString& text) { messages << text; });
     Program::instance().ResetForTesting();
 }
@@ -37,6 +39,7 @@ void UiTest::SetUp() {
 void UiTest::TearDown() {
     Program::instance().ResetForTesting();
     SetMessageBoxRecorder(nullptr);
+    PinDecimalSeparator(std::nullopt);
 }
 
 void Type(TextBox& box, const QString& text) {

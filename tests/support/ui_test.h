@@ -8,8 +8,8 @@
 namespace nbx::test {
 
 // A headless application for the whole test program, with the screen pinned
-// to 640 × 480 pixels at 15 twips per pixel, timers that only fire when a test
-// fires them, the Danish decimal comma and message boxes recorded instead of
+// to 640 × 480 pixels at 15 twips per pixel, the decimal comma, timers that only fire when a test
+// fires them, and message boxes recorded instead of
 // shown. Every case starts with no window loaded and the program running.
 class UiTest : public ::testing::Test {
 protected:
