@@ -3,6 +3,7 @@
 #include "platform/screen.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace nbx {
@@ -12,10 +13,12 @@ namespace {
 constexpr double kBorderTwips = 30; // each side of a bordered box
 
 // Cuts the segment to the rectangle (Liang-Barsky) in double precision, so a
-// huge coordinate never overflows when it becomes a pixel. False when nothing
-// of the segment lies inside.
+// huge coordinate never overflows when it becomes a pixel. A cut end is put
+// exactly on the border it crosses: interpolating it from a far-away end would
+// lose the line's place to rounding. False when nothing lies inside.
 bool clipSegment(QPointF& a, QPointF& b, const QRectF& r) {
     double t0 = 0, t1 = 1;
+    int edge0 = -1, edge1 = -1;
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
     const double p[4] = {-dx, dx, -dy, dy};
     const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
@@ -26,16 +29,26 @@ bool clipSegment(QPointF& a, QPointF& b, const QRectF& r) {
             continue;
         }
         const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
+        if (p[i] < 0 && t > t0) {
+            t0 = t;
+            edge0 = i;
+        } else if (p[i] > 0 && t < t1) {
+            t1 = t;
+            edge1 = i;
+        }
         if (t0 > t1)
             return false;
     }
-    const QPointF start = a;
-    a = QPointF(start.x() + t0 * dx, start.y() + t0 * dy);
-    b = QPointF(start.x() + t1 * dx, start.y() + t1 * dy);
+    const double edges[4] = {r.left(), r.right(), r.top(), r.bottom()};
+    const auto cut = [&](double t, int edge) {
+        if (edge < 2)
+            return QPointF(edges[edge], std::clamp(a.y() + t * dy, r.top(), r.bottom()));
+        return QPointF(std::clamp(a.x() + t * dx, r.left(), r.right()), edges[edge]);
+    };
+    if (edge0 >= 0)
+        a = cut(t0, edge0);
+    if (edge1 >= 0)
+        b = cut(t1, edge1);
     return true;
 }
 
