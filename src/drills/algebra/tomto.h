@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/form.h"
+
+#include <memory>
+
+namespace nbx {
+
+// The exercise window for two linear equations with two unknowns.
+class tomto final : public Form {
+public:
+    tomto();
+
+    // The stored layout, built on load and gone on unload.
+    struct Controls {
+        CommandButton* Command1 = nullptr;
+        Timer* Timer1 = nullptr;
+    };
+    std::unique_ptr<Controls> ui;
+
+    void Command1_Click(); // "&Ny opgave"
+    void Timer1_Timer();
+
+protected:
+    void BuildControls(Layout& layout) override;
+    void ReleaseControls() override;
+};
+
+} // namespace nbx

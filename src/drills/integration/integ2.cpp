@@ -1,0 +1,38 @@
+#include "drills/integration/integ2.h"
+
+namespace nbx {
+
+Integ2::Integ2()
+    : Form(QStringLiteral("Integ2"),
+           FormSpec{.caption =
+                        QStringLiteral("Numbrix - Integralregning - Bestemt integrale - Niveau 2"),
+                    .clientWidth = 9585,
+                    .clientHeight = 6165}) {}
+
+void Integ2::BuildControls(Layout& l) {
+    ui = std::make_unique<Controls>();
+    ui->Command3 = l.add(CommandButtonSpec{.name = "Command3",
+                                           .left = 6840,
+                                           .top = 3120,
+                                           .width = 1455,
+                                           .height = 495,
+                                           .caption = "&Ny opgave",
+                                           .font = FontSpec{.size = 9.75f, .bold = true},
+                                           .backColor = StoredColor(0x00C0C0C0),
+                                           .onClick = [this] { Command3_Click(); }});
+    ui->Timer1 =
+        l.add(TimerSpec{.name = "Timer1", .interval = 1, .onTimer = [this] { Timer1_Timer(); }});
+}
+
+void Integ2::ReleaseControls() {
+    ui.reset();
+}
+
+void Integ2::Command3_Click() {}
+
+void Integ2::Timer1_Timer() {
+    Command3_Click();
+    ui->Timer1->setEnabled(false);
+}
+
+} // namespace nbx

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/form.h"
+
+#include <memory>
+
+namespace nbx {
+
+// The exercise window for linear interpolation and extrapolation.
+class Lininter final : public Form {
+public:
+    Lininter();
+
+    // The stored layout, built on load and gone on unload.
+    struct Controls {
+        CommandButton* Command3 = nullptr;
+        Timer* Timer1 = nullptr;
+    };
+    std::unique_ptr<Controls> ui;
+
+    void Command3_Click(); // "&Ny opgave"
+    void Timer1_Timer();
+
+protected:
+    void BuildControls(Layout& layout) override;
+    void ReleaseControls() override;
+};
+
+} // namespace nbx

@@ -1,0 +1,35 @@
+#include "drills/vertical_addition/laddi1.h"
+
+namespace nbx {
+
+Laddi1::Laddi1()
+    : Form(QStringLiteral("Laddi1"),
+           FormSpec{.caption = QStringLiteral("Numbrix - Lodret addition - Niveau 1")}) {}
+
+void Laddi1::BuildControls(Layout& l) {
+    ui = std::make_unique<Controls>();
+    ui->Command1 = l.add(CommandButtonSpec{.name = "Command1",
+                                           .left = 4200,
+                                           .top = 3240,
+                                           .width = 1455,
+                                           .height = 495,
+                                           .caption = "&Ny opgave",
+                                           .font = FontSpec{.size = 9.75f, .bold = true},
+                                           .backColor = StoredColor(0x00C0C0C0),
+                                           .onClick = [this] { Command1_Click(); }});
+    ui->Timer1 =
+        l.add(TimerSpec{.name = "Timer1", .interval = 1, .onTimer = [this] { Timer1_Timer(); }});
+}
+
+void Laddi1::ReleaseControls() {
+    ui.reset();
+}
+
+void Laddi1::Command1_Click() {}
+
+void Laddi1::Timer1_Timer() {
+    Command1_Click();
+    ui->Timer1->setEnabled(false);
+}
+
+} // namespace nbx
