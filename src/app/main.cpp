@@ -1,3 +1,5 @@
+#include "app/windows.h"
+
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -11,5 +13,16 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
-    return 0;
+    // The program ends when no window is left after a handler has returned,
+    // not when Qt sees the last window close in the middle of navigation.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+
+    nbx::TheWindow(nbx::WindowId::Opstart).Show();
+    int status = 0;
+    if (!nbx::Program::instance().HasEnded())
+        status = QApplication::exec();
+    // Every window is unloaded by now; let the widgets go before the application does.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return status;
 }
