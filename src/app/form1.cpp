@@ -1,6 +1,9 @@
 #include "app/form1.h"
 
 #include "app/windows.h"
+#include "platform/screen.h"
+
+#include <QFontMetricsF>
 
 namespace nbx {
 
@@ -69,6 +72,19 @@ void Form1::BuildControls(Layout& l) {
                                  .font = heading,
                                  .backColor = white},
                        page);
+    // Label4's third line reaches into Label5's box: Label5 lies in front and
+    // hides only its blank top.
+    ui->Label5 = l.add(
+        LabelSpec{.name = "Label5",
+                  .left = 480,
+                  .top = 2160,
+                  .width = 7335,
+                  .height = 405,
+                  .caption = "Systemet består af 12 moduler, der hver især fokuserer på et bestemt "
+                             "teknisk/matematisk område, som brugeren måtte ønske at træne sine "
+                             "færdigheder indenfor.",
+                  .backColor = white},
+        page);
     ui->Label4 = l.add(
         LabelSpec{.name = "Label4",
                   .left = 480,
@@ -79,17 +95,6 @@ void Form1::BuildControls(Layout& l) {
                       "Matematiktræningsprogrammet Numbrix er udviklet specielt til at indøve "
                       "og træne en række grundlæggende regnefærdigheder og matematiske "
                       "teknikker, som især anvendes inden for Managerial Economics.",
-                  .backColor = white},
-        page);
-    ui->Label5 = l.add(
-        LabelSpec{.name = "Label5",
-                  .left = 480,
-                  .top = 2160,
-                  .width = 7335,
-                  .height = 405,
-                  .caption = "Systemet består af 12 moduler, der hver især fokuserer på et bestemt "
-                             "teknisk/matematisk område, som brugeren måtte ønske at træne sine "
-                             "færdigheder indenfor.",
                   .backColor = white},
         page);
     ui->Label12 = l.add(LabelSpec{.name = "Label12",
@@ -149,6 +154,38 @@ void Form1::BuildControls(Layout& l) {
                                            .backColor = StoredColor(0x00C0C0C0),
                                            .isDefault = true,
                                            .onClick = [this] { Command1_Click(); }});
+    layNamesIntoGaps();
+}
+
+namespace {
+
+// Puts a bold button name into the gap that follows `lead` in the wrapped
+// text, one blank after it, on the line where the text falls.
+void layIntoGap(Label& name, const Label& text, const QString& lead) {
+    const QFontMetricsF fm(text.Font().toQFont());
+    const QStringList lines = text.wrappedLines();
+    const double tpp = TwipsPerPixel();
+    for (int i = 0; i < lines.size(); ++i) {
+        const qsizetype at = lines[i].indexOf(lead + QStringLiteral("  "));
+        if (at < 0)
+            continue;
+        const double px = fm.horizontalAdvance(lines[i].left(at + lead.size() + 1));
+        name.setLeft(static_cast<float>(text.Left() + px * tpp));
+        name.setTop(static_cast<float>(text.Top() + i * fm.height() * tpp));
+        return;
+    }
+}
+
+} // namespace
+
+void Form1::layNamesIntoGaps() {
+    // The stored places of the four names were measured with the metrics of
+    // the original default font; ours sets the text a little wider and its
+    // lines a little closer, so the names go where the gaps really fall.
+    layIntoGap(*ui->Label8, *ui->Label9, QStringLiteral("klikke på"));
+    layIntoGap(*ui->Label6, *ui->Label9, QStringLiteral("klikkes på"));
+    layIntoGap(*ui->Label7, *ui->Label9, QStringLiteral("svar ved at klikke på"));
+    layIntoGap(*ui->Label11, *ui->Label9, QStringLiteral("klik på"));
 }
 
 void Form1::ReleaseControls() {

@@ -39,6 +39,9 @@ public:
 protected:
     void BuildControls(Layout& layout) override;
     void ReleaseControls() override;
+
+private:
+    void layNamesIntoGaps();
 };
 
 } // namespace nbx
