@@ -1,6 +1,6 @@
 #include "app/form1.h"
 
-#include "app/windows.h"
+#include "app/help_page.h"
 #include "platform/screen.h"
 
 #include <QFontMetricsF>
@@ -34,12 +34,7 @@ void Form1::BuildControls(Layout& l) {
     const QColor white = StoredColor(0x00FFFFFF);
     const FontSpec heading{.size = 9.75f, .bold = true};
     const FontSpec bold{.bold = true};
-    ui->Picture1 = l.add(PictureBoxSpec{.name = "Picture1",
-                                        .left = 600,
-                                        .top = 0,
-                                        .width = 8415,
-                                        .height = 5535,
-                                        .backColor = white});
+    ui->Picture1 = AddHelpPage(l);
     PictureBox* page = ui->Picture1;
     ui->Label1 =
         l.add(LabelSpec{.name = "Label1",
@@ -144,16 +139,8 @@ void Form1::BuildControls(Layout& l) {
                                  .caption = UsageText(),
                                  .backColor = white},
                        page);
-    ui->Command1 = l.add(CommandButtonSpec{.name = "Command1",
-                                           .left = 6600,
-                                           .top = 5640,
-                                           .width = 2415,
-                                           .height = 495,
-                                           .caption = "&Næste side >",
-                                           .font = heading,
-                                           .backColor = StoredColor(0x00C0C0C0),
-                                           .isDefault = true,
-                                           .onClick = [this] { Command1_Click(); }});
+    ui->Command1 =
+        AddPageButton(l, "Command1", 6600, "&Næste side >", [this] { Command1_Click(); });
     layNamesIntoGaps();
 }
 
@@ -193,8 +180,7 @@ void Form1::ReleaseControls() {
 }
 
 void Form1::Command1_Click() {
-    TheWindow(WindowId::Form2).Show();
-    Unload();
+    TurnPage(*this, WindowId::Form2);
 }
 
 } // namespace nbx

@@ -1,6 +1,6 @@
 #include "app/form2.h"
 
-#include "app/windows.h"
+#include "app/help_page.h"
 
 #include <array>
 
@@ -64,12 +64,7 @@ void Form2::BuildControls(Layout& l) {
     ui = std::make_unique<Controls>();
     const QColor white = StoredColor(0x00FFFFFF);
     const FontSpec heading{.size = 9.75f, .bold = true};
-    ui->Picture1 = l.add(PictureBoxSpec{.name = "Picture1",
-                                        .left = 600,
-                                        .top = 0,
-                                        .width = 8415,
-                                        .height = 5535,
-                                        .backColor = white});
+    ui->Picture1 = AddHelpPage(l);
     PictureBox* page = ui->Picture1;
     ui->Label25 = l.add(LabelSpec{.name = "Label25",
                                   .left = 480,
@@ -101,16 +96,8 @@ void Form2::BuildControls(Layout& l) {
                                        .backColor = white},
                              page);
     }
-    ui->Command2 = l.add(CommandButtonSpec{.name = "Command2",
-                                           .left = 600,
-                                           .top = 5640,
-                                           .width = 2415,
-                                           .height = 495,
-                                           .caption = "< &Sidste side",
-                                           .font = heading,
-                                           .backColor = StoredColor(0x00C0C0C0),
-                                           .isDefault = true,
-                                           .onClick = [this] { Command2_Click(); }});
+    ui->Command2 =
+        AddPageButton(l, "Command2", 600, "< &Sidste side", [this] { Command2_Click(); });
 }
 
 void Form2::ReleaseControls() {
@@ -118,8 +105,7 @@ void Form2::ReleaseControls() {
 }
 
 void Form2::Command2_Click() {
-    TheWindow(WindowId::Form1).Show();
-    Unload();
+    TurnPage(*this, WindowId::Form1);
 }
 
 } // namespace nbx
