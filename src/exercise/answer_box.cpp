@@ -1,0 +1,59 @@
+#include "exercise/answer_box.h"
+
+#include "exercise/colors.h"
+#include "platform/buttons.h"
+#include "platform/numbers.h"
+#include "platform/textbox.h"
+
+#include <algorithm>
+
+namespace nbx {
+
+namespace {
+constexpr int kEnter = 13;
+constexpr int kComma = 44;
+constexpr int kPoint = 46;
+
+void moveFocusOn(const AnswerChain& chain, const TextBox& from) {
+    const auto inUse = [&](const TextBox& box) {
+        return chain.inUse ? chain.inUse(box) : box.Visible();
+    };
+    auto it = std::find(chain.boxes.begin(), chain.boxes.end(), &from);
+    if (it != chain.boxes.end()) {
+        for (++it; it != chain.boxes.end(); ++it) {
+            if (inUse(**it)) {
+                (*it)->SetFocus();
+                return;
+            }
+        }
+    }
+    if (chain.ok && chain.ok->Visible())
+        chain.ok->SetFocus();
+    else if (chain.whenOkHidden)
+        chain.whenOkHidden->SetFocus();
+}
+} // namespace
+
+void AnswerBoxKeyPress(int& keyAscii, const AnswerChain& chain, const TextBox& from) {
+    if (keyAscii == kEnter) {
+        keyAscii = 0;
+        moveFocusOn(chain, from);
+    } else if (keyAscii == kComma) {
+        keyAscii = kPoint;
+    }
+}
+
+double ReadBox(const TextBox& box) {
+    return Val(box.Text());
+}
+
+void WhitenBoxes(std::initializer_list<TextBox*> boxes) {
+    for (TextBox* box : boxes)
+        box->setBackColor(BoxWhite());
+}
+
+void MarkWrong(TextBox& box) {
+    box.setBackColor(MarkRed());
+}
+
+} // namespace nbx

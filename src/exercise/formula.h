@@ -1,0 +1,78 @@
+#pragma once
+
+// Formula label rows: formulas and worked solutions are rows of small labels
+// whose captions are written at run time and which are then moved so that each
+// follows its neighbour, however wide the numbers turned out. Positions are in
+// the container's units; no operation changes a Top.
+
+#include "platform/numbers.h"
+
+#include <QString>
+#include <initializer_list>
+#include <span>
+#include <type_traits>
+
+namespace nbx {
+
+class Label;
+class LineShape;
+
+// Each label after the first: Left = previous Left + previous Width + gap, the
+// sum in single precision. Set the captions first: auto-sized widths follow
+// them.
+void FlowLabels(std::span<Label* const> row, float gap);
+void FlowLabels(std::initializer_list<Label*> row, float gap);
+
+// A raised exponent label offset from its (already placed) base label.
+void PlaceExponent(Label& exponent, const Label& base, float offset);
+
+// Numerator over denominator at `left`: the narrower label (the numerator when
+// both are equally wide) takes the wider one's width and is centred; the bar
+// runs from `left` to the numerator's Left + Width.
+void LayOutFraction(Label& numerator, Label& denominator, LineShape& bar, float left);
+
+// A numerator over a denominator already placed in its row: the numerator
+// takes the denominator's Left and Width (it is stored centred), and the bar,
+// when it is a line control, spans the denominator.
+void FractionOverWidth(Label& numerator, const Label& denominator, LineShape* bar = nullptr);
+
+// The bar under a two-line stacked fraction label spans the label.
+void StackedFractionBar(const Label& stacked, LineShape& bar);
+
+// Bracket strings: "(" and ")" around a number below zero, nothing otherwise.
+struct Brackets {
+    QString open, close;
+};
+template <class T> Brackets BracketsFor(T v) {
+    static_assert(std::is_floating_point_v<T>);
+    if (v < 0)
+        return {QStringLiteral("("), QStringLiteral(")")};
+    return {};
+}
+
+// A number that follows an operator in a worked solution: bracketed when
+// negative.
+template <class T> QString Bracketed(T v) {
+    const Brackets b = BracketsFor(v);
+    return b.open + NumText(v) + b.close;
+}
+
+// A number that is not negative with a "+" in front; a negative one keeps its
+// own minus sign.
+template <class T> QString WithPlusSign(T v) {
+    static_assert(std::is_floating_point_v<T>);
+    return v >= 0 ? QStringLiteral("+") + NumText(v) : NumText(v);
+}
+
+// Signs inside captions, and the captions of symbol-font glyph labels.
+namespace glyph {
+inline const QString Squared = QStringLiteral("\u00B2");        // character 178
+inline const QString Cubed = QStringLiteral("\u00B3");          // character 179
+inline const QString MultiplyDot = QStringLiteral("\u00B7");    // character 183
+inline const QString IntegralSymbol = QStringLiteral("\u00F2"); // "ò" in the symbol font: ∫
+inline const QString NotEqualSymbol = QStringLiteral("\u00B9"); // "¹" in the symbol font: ≠
+inline const QString AlphaSymbol = QStringLiteral("a");         // α
+inline const QString OmegaSymbol = QStringLiteral("w");         // ω
+} // namespace glyph
+
+} // namespace nbx

@@ -1,0 +1,91 @@
+#pragma once
+
+// The frame every exercise window is built on: the button column with its
+// result slot, the verdict label(s) and the states the column shows.
+
+#include "exercise/judging.h"
+#include "platform/buttons.h"
+#include "platform/color.h"
+#include "platform/label.h"
+
+#include <functional>
+#include <optional>
+
+namespace nbx {
+
+inline const QString kRightText = QStringLiteral("RIGTIGT");
+inline const QString kWrongText = QStringLiteral("FORKERT");
+
+// The roles in the column, each fixed by its caption.
+enum class ColumnRole { NewExercise, Help, Judge, Result, Give };
+
+// From the top: "&Ny opgave", "&Hjælp", "&OK", result, "&Giv svaret"; two
+// windows put "&OK" before "&Hjælp".
+enum class ColumnOrder { HelpBeforeOk, OkBeforeHelp };
+
+// Where a window's column stands: the Left of all five, the Top of the first;
+// the others follow 600 twips apart.
+struct ColumnPlace {
+    float left = 0, top = 0;
+    float width = 1455;
+    ColumnOrder order = ColumnOrder::HelpBeforeOk;
+};
+
+[[nodiscard]] QString ColumnCaption(ColumnRole role);
+[[nodiscard]] float ColumnTop(const ColumnPlace& place, ColumnRole role);
+
+// A column button as stored: its role's caption, place and size, bold 9.75 pt,
+// the &H00C0C0C0& face (the help button keeps the default face). "&Giv svaret"
+// is stored hidden; whether "&OK" is, the window says.
+[[nodiscard]] CommandButtonSpec ColumnButton(const ColumnPlace& place, ColumnRole role,
+                                             QString name, std::function<void()> onClick,
+                                             bool visible = true);
+
+// A verdict label in the result slot: bold 13.5 pt, centred, stored hidden.
+[[nodiscard]] LabelSpec VerdictLabel(const ColumnPlace& place, QString name, QString caption = {},
+                                     QColor backColor = ButtonFace());
+
+// The result slot: one label whose caption and colour are set when judging,
+// or two stored labels ("RIGTIGT" stored before "FORKERT", so in front of it)
+// of which one is shown.
+class VerdictSlot {
+public:
+    VerdictSlot() = default;
+    static VerdictSlot OneLabel(Label& label);
+    static VerdictSlot TwoLabels(Label& right, Label& wrong);
+
+    // One label: "RIGTIGT" on DarkGreen or "FORKERT" on MarkRed, made visible.
+    // Two labels: the label of the verdict is made visible (a "FORKERT" left
+    // visible lies behind "RIGTIGT").
+    void Show(Verdict verdict);
+    void Hide();
+    // What the student sees in the slot.
+    [[nodiscard]] std::optional<Verdict> Seen() const;
+
+private:
+    Label* one_ = nullptr;
+    Label* right_ = nullptr;
+    Label* wrong_ = nullptr;
+};
+
+// What the column shows, after "&Ny opgave", a wrong or right "&OK", or
+// "&Giv svaret".
+enum class FrameState { Posed, Wrong, Right, Given };
+
+struct ButtonColumn {
+    CommandButton* newExercise = nullptr;
+    CommandButton* help = nullptr;
+    CommandButton* ok = nullptr;
+    VerdictSlot verdict;
+    CommandButton* give = nullptr;
+
+    // Sets "&OK", the verdict and "&Giv svaret" as the state shows them:
+    // posed: OK shown, verdict and give hidden; wrong: "FORKERT", give shown,
+    // OK left shown; right: "RIGTIGT", OK and give hidden; given: OK, verdict
+    // and give hidden.
+    void Enter(FrameState state);
+    // The state as the student reads it from the column.
+    [[nodiscard]] FrameState Seen() const;
+};
+
+} // namespace nbx

@@ -1,0 +1,47 @@
+#pragma once
+
+// Judging typed answers: a pure function from typed values and keys to which
+// boxes are wrong; the window paints the outcome.
+
+#include "exercise/numeric.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace nbx {
+
+class TextBox;
+
+enum class Verdict { Right, Wrong };
+
+// How a box is judged against its key.
+enum class Tolerance {
+    Exact,    // typed = key (a float key compares at single precision)
+    HalfOpen, // key - 0.005 < typed <= key + 0.005
+    Closed,   // key - 0.005 <= typed <= key + 0.005
+};
+
+template <class Key> [[nodiscard]] bool IsRight(Tolerance tolerance, double typed, Key key) {
+    switch (tolerance) {
+    case Tolerance::Exact:
+        return IsExact(typed, key);
+    case Tolerance::HalfOpen:
+        return IsWithinHalfOpen(typed, static_cast<double>(key));
+    case Tolerance::Closed:
+        return IsWithinClosed(typed, static_cast<double>(key));
+    }
+    return false;
+}
+
+// Which boxes of one answer are wrong, in the window's box order.
+struct Judgement {
+    std::vector<bool> wrong;
+
+    [[nodiscard]] Verdict verdict() const;
+    bool operator==(const Judgement&) const = default;
+};
+
+// Colours each wrong box MarkRed; `boxes` in the judgement's order.
+void MarkWrongBoxes(const Judgement& judgement, std::initializer_list<TextBox*> boxes);
+
+} // namespace nbx

@@ -1,0 +1,73 @@
+#pragma once
+
+// The drawing operations every plot box, frame box and drawn-on panel is built
+// from. Coordinates are user units of the box's frame, handed over in single
+// precision.
+
+#include "platform/picturebox.h"
+
+#include <QColor>
+#include <functional>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+namespace nbx {
+
+class Label;
+
+// No colour means the box's ink.
+using Ink = std::optional<QColor>;
+
+// (x1, y1) at the top-left and (x2, y2) at the bottom-right inner corner; y
+// grows upwards when y1 > y2. What is drawn already stays.
+void PlotFrame(PictureBox& box, float x1, float y1, float x2, float y2);
+
+// Erases every drawing and keeps the frame.
+void ClearPlot(PictureBox& box);
+
+void DrawSegment(PictureBox& box, float x1, float y1, float x2, float y2, Ink colour = {});
+void DrawDot(PictureBox& box, float x, float y, Ink colour = {});
+
+// The vertical axis (0, yTop)-(0, yBottom), then the horizontal one
+// (xLeft, 0)-(xRight, 0), in ink.
+void DrawAxes(PictureBox& box, float yTop, float yBottom, float xLeft, float xRight);
+
+enum class Axis { X, Y };
+
+// Dots in ink at (v, offset) along x or (offset, v) along y for v = from,
+// from + step, ...; the first dot is always drawn, and the run stops as soon as
+// v reaches or passes `until`, whose dot is not drawn. Stopping on "passes"
+// and not only on "equals" keeps a run whose steps miss its end from running
+// forever; a zero step draws the first dot only.
+void DrawTickDots(PictureBox& box, Axis along, double from, double step, double until,
+                  float offset);
+
+// One short segment of a frame tick, in the frame box's user units.
+struct Segment {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// For v = from, from + step, ... while v <= to (v a double grown by repeated
+// addition, so the sums decide the last pass), draws in ink the segments that
+// `ticksAt(v)` lists.
+void DrawFrameTicks(PictureBox& frameBox, double from, double to, double step,
+                    const std::function<std::vector<Segment>(double v)>& ticksAt);
+
+// The line y = slope·x + intercept from xFrom to xTo. The two y values are
+// computed in the precision of slope and intercept (double for typed and
+// rounded values) and handed over in single precision.
+template <class S, class B>
+void DrawLineOver(PictureBox& box, S slope, B intercept, float xFrom, float xTo, Ink colour = {}) {
+    static_assert(std::is_floating_point_v<S> && std::is_floating_point_v<B>);
+    using T = std::common_type_t<S, B>;
+    const T yFrom = T(intercept) + T(slope) * T(xFrom);
+    const T yTo = T(intercept) + T(slope) * T(xTo);
+    DrawSegment(box, xFrom, static_cast<float>(yFrom), xTo, static_cast<float>(yTo), colour);
+}
+
+// Moves a label inside a plot box so that its top-left corner lies at (x, y)
+// in the box's user units.
+void PlaceLabelAt(Label& label, float x, float y);
+
+} // namespace nbx
