@@ -155,6 +155,9 @@ protected:
 
 TEST_P(ExerciseProperties, GivenAnswerTypedBackIsRightAndOneHundredthOffIsWrong) {
     const ExerciseWindow& row = GetParam();
+    // The given answers carry the Danish decimal comma, which the student
+    // types as a comma.
+    ASSERT_EQ(DecimalSeparator(), QChar(u','));
     form = row.make();
     form->Show();
     ReplayableRandom random(Seed());

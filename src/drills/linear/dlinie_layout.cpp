@@ -73,6 +73,11 @@ LabelSpec axisNumber(QString name, float left, float top, QString caption, Align
                      .autoSize = true};
 }
 
+// Every help panel covers the plot from the same place.
+PictureBoxSpec panelOverPlot(QString name) {
+    return HelpPanel(std::move(name), 480, 120, 4695, 4455);
+}
+
 constexpr ColumnPlace kColumn{.left = 6480, .top = 2760};
 constexpr auto kNarrow = PanelButtonWidth::Narrow;
 
@@ -83,7 +88,7 @@ void dlinie::BuildControls(Layout& l) {
     Controls& c = *ui;
 
     // Kind 1: two points.
-    c.Picture2 = l.add(HelpPanel("Picture2", 480, 120, 4695, 4455));
+    c.Picture2 = l.add(panelOverPlot("Picture2"));
     PictureBox* p = c.Picture2;
     c.Label13 = l.add(panelText("Label13", 360, 120, 1455, 255, kGeneralHeading), p);
     c.Line3 = l.add(rule("Line3", 360, 1440, 360), p);
@@ -125,7 +130,7 @@ void dlinie::BuildControls(Layout& l) {
         p);
 
     // Kind 2: the slope and a point.
-    c.Picture4 = l.add(HelpPanel("Picture4", 480, 120, 4695, 4455));
+    c.Picture4 = l.add(panelOverPlot("Picture4"));
     p = c.Picture4;
     c.Label29 = l.add(panelText("Label29", 360, 840, 1335, 255, kGeneralHeading), p);
     c.Line5 = l.add(rule("Line5", 360, 1440, 1080), p);
@@ -147,7 +152,7 @@ void dlinie::BuildControls(Layout& l) {
         p);
 
     // Kind 3: the slope and the crossing with the Y axis; nothing to work out.
-    c.Picture5 = l.add(HelpPanel("Picture5", 480, 120, 4695, 4455));
+    c.Picture5 = l.add(panelOverPlot("Picture5"));
     p = c.Picture5;
     c.Label36 = l.add(panelText("Label36", 120, 1320, 4455, 975,
                                 "Denne komplicerede opgave går ud på at finde ud af at a = "
@@ -159,7 +164,7 @@ void dlinie::BuildControls(Layout& l) {
         p);
 
     // Kind 4: the slope and the crossing with the X axis.
-    c.Picture6 = l.add(HelpPanel("Picture6", 480, 120, 4695, 4455));
+    c.Picture6 = l.add(panelOverPlot("Picture6"));
     p = c.Picture6;
     c.Label37 = l.add(panelText("Label37", 480, 240, 1215, 255, kGeneralHeading), p);
     c.Line7 = l.add(rule("Line7", 480, 1560, 480), p);
@@ -193,7 +198,7 @@ void dlinie::BuildControls(Layout& l) {
         p);
 
     // Kind 5: both crossings.
-    c.Picture8 = l.add(HelpPanel("Picture8", 480, 120, 4695, 4455));
+    c.Picture8 = l.add(panelOverPlot("Picture8"));
     p = c.Picture8;
     c.Label48 = l.add(panelText("Label48", 600, 240, 1215, 255, kGeneralHeading), p);
     c.Line9 = l.add(rule("Line9", 600, 1680, 480), p);
