@@ -23,11 +23,11 @@
 namespace nbx {
 namespace {
 
-// A seeded generator that records what it gives, so that one exercise can be
+// A generator with a fixed start that records what it gives, so that one exercise can be
 // posed again exactly.
 class ReplayableRandom final : public RandomSource {
 public:
-    explicit ReplayableRandom(std::uint64_t seed) : engine_(seed) { InstallRandomSource(this); }
+    explicit ReplayableRandom(std::uint64_t stream) : engine_(stream) { InstallRandomSource(this); }
     ~ReplayableRandom() override { InstallRandomSource(nullptr); }
     ReplayableRandom(const ReplayableRandom&) = delete;
     ReplayableRandom& operator=(const ReplayableRandom&) = delete;
@@ -93,8 +93,10 @@ int ExerciseCount() {
     return 3000;
 }
 
-std::uint64_t Seed() {
-    if (const char* s = std::getenv("NUMBRIX_PROPERTY_SEED"))
+// Which pseudo-random stream the exercises come from; fixed, so a failure
+// can be run again.
+std::uint64_t Stream() {
+    if (const char* s = std::getenv("NUMBRIX_PROPERTY_STREAM"))
         return std::strtoull(s, nullptr, 10);
     return 20261214;
 }
@@ -160,11 +162,12 @@ TEST_P(ExerciseProperties, GivenAnswerTypedBackIsRightAndOneHundredthOffIsWrong)
     ASSERT_EQ(DecimalSeparator(), QChar(u','));
     form = row.make();
     form->Show();
-    ReplayableRandom random(Seed());
+    ReplayableRandom random(Stream());
     const int count = ExerciseCount();
     const auto started = std::chrono::steady_clock::now();
     for (int i = 0; i < count && !HasFailure(); ++i) {
-        SCOPED_TRACE(testing::Message() << row.name << " exercise " << i << " of seed " << Seed());
+        SCOPED_TRACE(testing::Message()
+                     << row.name << " exercise " << i << " of stream " << Stream());
         // Every visit starts with the start timer's exercise; the rest come
         // from "&Ny opgave".
         const bool visit = i % 100 == 0;

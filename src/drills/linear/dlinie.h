@@ -23,7 +23,7 @@ struct StraightLineExercise {
     double answerIntercept = 0;
 };
 
-// Re-seeds the generator, draws the kind once and then the seven data until
+// Randomizes the generator from the clock, draws the kind once and then the seven data until
 // the points differ and the X crossing is not 0 (and, unless the slope may be
 // 0, the slope is not 0), and computes the keys. Only the first exercise of a
 // visit lets the slope be 0.
