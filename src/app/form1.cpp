@@ -3,8 +3,6 @@
 #include "app/help_page.h"
 #include "platform/screen.h"
 
-#include <QFontMetricsF>
-
 namespace nbx {
 
 Form1::Form1()
@@ -149,16 +147,16 @@ namespace {
 // Puts a bold button name into the gap that follows `lead` in the wrapped
 // text, one blank after it, on the line where the text falls.
 void layIntoGap(Label& name, const Label& text, const QString& lead) {
-    const QFontMetricsF fm(text.Font().toQFont());
+    const TextMeasure measure(text.Font());
     const QStringList lines = text.wrappedLines();
     const double tpp = TwipsPerPixel();
     for (int i = 0; i < lines.size(); ++i) {
         const qsizetype at = lines[i].indexOf(lead + QStringLiteral("  "));
         if (at < 0)
             continue;
-        const double px = fm.horizontalAdvance(lines[i].left(at + lead.size() + 1));
+        const double px = measure.width(lines[i].left(at + lead.size() + 1));
         name.setLeft(static_cast<float>(text.Left() + px * tpp));
-        name.setTop(static_cast<float>(text.Top() + i * fm.height() * tpp));
+        name.setTop(static_cast<float>(text.Top() + i * measure.lineHeight() * tpp));
         return;
     }
 }
@@ -167,8 +165,8 @@ void layIntoGap(Label& name, const Label& text, const QString& lead) {
 
 void Form1::layNamesIntoGaps() {
     // The stored places of the four names were measured with the metrics of
-    // the original default font; ours sets the text a little wider and its
-    // lines a little closer, so the names go where the gaps really fall.
+    // the original default font; ours comes close but not to the pixel, so the
+    // names go where the gaps really fall.
     layIntoGap(*ui->Label8, *ui->Label9, QStringLiteral("klikke på"));
     layIntoGap(*ui->Label6, *ui->Label9, QStringLiteral("klikkes på"));
     layIntoGap(*ui->Label7, *ui->Label9, QStringLiteral("svar ved at klikke på"));

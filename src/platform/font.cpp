@@ -1,6 +1,8 @@
 #include "platform/font.h"
 
+#include <QFontInfo>
 #include <QHash>
+#include <QPainter>
 
 namespace nbx {
 
@@ -17,6 +19,18 @@ QString resolveFamily(const QString& name, bool symbol) {
     // "MS Sans Serif", "Arial" and anything unknown.
     return QStringLiteral("Liberation Sans");
 }
+
+bool isNarrowedFace(const FontSpec& spec) {
+    return !spec.symbol && spec.name.trimmed().compare(u"MS Sans Serif", Qt::CaseInsensitive) == 0;
+}
+
+// The stored layouts were measured with a narrow sans serif face: its letters
+// are about a tenth narrower than Liberation Sans at the same size and its blank
+// is about a third of an em wide. Help texts break their lines with runs of
+// blanks and formula rows follow their captions' widths, so both are matched:
+// the letters by a stretch, the blank by TextMeasure.
+constexpr int kNarrowStretch = 90;
+constexpr double kNarrowBlankEm = 0.33;
 
 QChar symbolSign(QChar c) {
     static const QHash<char16_t, char16_t> signs = {
@@ -39,7 +53,52 @@ QFont FontSpec::toQFont() const {
     font.setItalic(italic);
     font.setUnderline(underline);
     font.setStyleStrategy(QFont::PreferAntialias);
+    // Always explicit: a property left unset would be inherited from the
+    // container's font.
+    font.setStretch(isNarrowedFace(*this) ? kNarrowStretch : QFont::Unstretched);
     return font;
+}
+
+TextMeasure::TextMeasure(const FontSpec& spec)
+    : font_(spec.toQFont()), metrics_(font_), blank_(metrics_.horizontalAdvance(QLatin1Char(' '))) {
+    if (isNarrowedFace(spec))
+        blank_ = kNarrowBlankEm * QFontInfo(font_).pixelSize();
+}
+
+double TextMeasure::width(QStringView text) const {
+    double total = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const bool blank = text[i] == u' ';
+        qsizetype j = i;
+        while (j < text.size() && (text[j] == u' ') == blank)
+            ++j;
+        total += blank ? blank_ * static_cast<double>(j - i)
+                       : metrics_.horizontalAdvance(text.mid(i, j - i).toString());
+        i = j;
+    }
+    return total;
+}
+
+void TextMeasure::draw(QPainter& painter, QPointF topLeft, QStringView text) const {
+    painter.setFont(font_);
+    double x = topLeft.x();
+    const double baseline = topLeft.y() + metrics_.ascent();
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const bool blank = text[i] == u' ';
+        qsizetype j = i;
+        while (j < text.size() && (text[j] == u' ') == blank)
+            ++j;
+        const QString piece = text.mid(i, j - i).toString();
+        if (blank) {
+            x += blank_ * static_cast<double>(j - i);
+        } else {
+            painter.drawText(QPointF(x, baseline), piece);
+            x += metrics_.horizontalAdvance(piece);
+        }
+        i = j;
+    }
 }
 
 QString DisplayText(const QString& caption, bool symbolFont) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QString>
 
 namespace nbx {
@@ -17,6 +18,22 @@ struct FontSpec {
     bool symbol = false; // symbol character set: captions map to Greek and maths signs
 
     [[nodiscard]] QFont toQFont() const;
+};
+
+// Widths and drawing of captions as the stored layouts expect them: a run of
+// blanks advances by the stored face's blank width, which help texts rely on to
+// break their lines.
+class TextMeasure {
+public:
+    explicit TextMeasure(const FontSpec& spec);
+    [[nodiscard]] double width(QStringView text) const; // pixels
+    [[nodiscard]] double lineHeight() const { return metrics_.height(); }
+    void draw(class QPainter& painter, QPointF topLeft, QStringView text) const;
+
+private:
+    QFont font_;
+    QFontMetricsF metrics_;
+    double blank_;
 };
 
 // The text a caption shows: a symbol-font caption becomes the signs it stands

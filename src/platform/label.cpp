@@ -3,7 +3,6 @@
 #include "platform/container.h"
 #include "platform/screen.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 
 namespace nbx {
@@ -25,16 +24,15 @@ protected:
             p.drawRect(rect().adjusted(0, 0, -1, -1));
         }
         p.setPen(label_.foreColor_);
-        p.setFont(font());
-        const QFontMetricsF fm(font());
-        const int flags = label_.alignment_ == Alignment::Center  ? Qt::AlignHCenter
-                          : label_.alignment_ == Alignment::Right ? Qt::AlignRight
-                                                                  : Qt::AlignLeft;
+        const TextMeasure measure(label_.Font());
         double y = 0;
         for (const QString& line : label_.wrappedLines()) {
-            p.drawText(QRectF(0, y, width(), fm.height()),
-                       flags | Qt::AlignTop | Qt::TextSingleLine, line);
-            y += fm.height();
+            const double free = width() - measure.width(line);
+            const double x = label_.alignment_ == Alignment::Center  ? free / 2
+                             : label_.alignment_ == Alignment::Right ? free
+                                                                     : 0;
+            measure.draw(p, QPointF(x, y), line);
+            y += measure.lineHeight();
         }
     }
 
@@ -54,12 +52,6 @@ Label::Label(Form& form, Container& container, const LabelSpec& spec)
         fitToCaption();
 }
 
-namespace {
-double textWidthPx(const QFontMetricsF& fm, const QString& text) {
-    return fm.horizontalAdvance(text);
-}
-} // namespace
-
 void Label::setCaption(const QString& caption) {
     caption_ = caption;
     if (autoSize_)
@@ -69,16 +61,18 @@ void Label::setCaption(const QString& caption) {
 }
 
 void Label::fitToCaption() {
-    const QFontMetricsF fm(Font().toQFont());
+    const TextMeasure measure(Font());
     const double tpp = TwipsPerPixel();
     const QString shown = DisplayText(caption_, Font().symbol);
+    const double lineHeight = std::ceil(measure.lineHeight());
     if (!wordWrap_) {
         // An empty caption keeps a small width so that a row still flows.
-        const double px = shown.isEmpty() ? 1.0 : std::ceil(textWidthPx(fm, shown));
+        const double px = shown.isEmpty() ? 1.0 : std::ceil(measure.width(shown));
         widthTw_ = px * tpp;
-        heightTw_ = std::ceil(fm.height()) * tpp;
+        heightTw_ = lineHeight * tpp;
     } else {
-        heightTw_ = std::max<qsizetype>(1, wrappedLines().size()) * std::ceil(fm.height()) * tpp;
+        heightTw_ =
+            static_cast<double>(std::max<qsizetype>(1, wrappedLines().size())) * lineHeight * tpp;
     }
     applyGeometry();
 }
@@ -125,9 +119,9 @@ QStringList Label::wrappedLines() const {
     const QString shown = DisplayText(caption_, Font().symbol);
     if (!wraps())
         return {shown};
-    const QFontMetricsF fm(Font().toQFont());
+    const TextMeasure measure(Font());
     const double widthPx = widthTw_ / TwipsPerPixel();
-    return BreakLines(shown, widthPx, [&](const QString& s) { return textWidthPx(fm, s); });
+    return BreakLines(shown, widthPx, [&](const QString& s) { return measure.width(s); });
 }
 
 QStringList Label::BreakLines(const QString& text, double widthPx,

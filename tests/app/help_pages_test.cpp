@@ -3,8 +3,6 @@
 #include "platform/screen.h"
 #include "support/ui_test.h"
 
-#include <QFontMetricsF>
-
 namespace nbx {
 namespace {
 
@@ -36,7 +34,7 @@ TEST_F(HelpPages, ButtonNamesFillTheGapsOfTheUsageText) {
     auto& page = TheWindow<Form1>(WindowId::Form1);
     page.Show();
     const Label& text = *page.ui->Label9;
-    const QFontMetricsF fm(text.Font().toQFont());
+    const TextMeasure measure(text.Font());
     const double tpp = TwipsPerPixel();
     const QStringList lines = text.wrappedLines();
 
@@ -56,11 +54,11 @@ TEST_F(HelpPages, ButtonNamesFillTheGapsOfTheUsageText) {
         qsizetype gapTo = gapFrom;
         while (gapTo < l.size() && l[gapTo] == ' ')
             ++gapTo;
-        const double from = text.Left() + fm.horizontalAdvance(l.left(gapFrom)) * tpp;
-        const double to = text.Left() + fm.horizontalAdvance(l.left(gapTo)) * tpp;
+        const double from = text.Left() + measure.width(l.left(gapFrom)) * tpp;
+        const double to = text.Left() + measure.width(l.left(gapTo)) * tpp;
         EXPECT_GT(name.Left(), from);
         EXPECT_LE(name.Left() + name.Width(), to);
-        EXPECT_NEAR(name.Top(), text.Top() + line * fm.height() * tpp, 1.0);
+        EXPECT_NEAR(name.Top(), text.Top() + line * measure.lineHeight() * tpp, 1.0);
     }
 }
 

@@ -1,7 +1,5 @@
 #include "support/ui_test.h"
 
-#include <QFontMetricsF>
-
 namespace nbx {
 namespace {
 
@@ -37,7 +35,7 @@ protected:
         window.Show();
     }
     static double textTwips(const Label& label, const QString& text) {
-        return std::ceil(QFontMetricsF(label.Font().toQFont()).horizontalAdvance(text)) * 15;
+        return std::ceil(TextMeasure(label.Font()).width(text)) * 15;
     }
     LabelWindow window;
 };
@@ -115,6 +113,58 @@ INSTANTIATE_TEST_SUITE_P(
                 ch = '_';
         return name;
     });
+
+} // namespace
+} // namespace nbx
+
+namespace nbx {
+namespace {
+
+class TextLayout : public test::UiTest {};
+
+// Stored help texts were written for the stored layouts' default face: their
+// runs of blanks must still end lines where the text was written to break.
+TEST_F(TextLayout, BlankRunsBreakHelpTextsWhereWritten) {
+    const TextMeasure measure(FontSpec{});
+    const QString text = "Koordinatsættene til de to kendte punkter bliver dermed      I  (0, y1), "
+                         "hvor y1 er skæringen med y - aksen    og      ";
+    const QStringList lines =
+        Label::BreakLines(text, 3975 / 15.0, [&](const QString& s) { return measure.width(s); });
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].endsWith("dermed"));
+    EXPECT_TRUE(lines[1].startsWith("I  (0, y1)"));
+}
+
+// A label paints in its own font, never in properties inherited from the
+// picture box it stands in.
+TEST_F(TextLayout, LabelInABoxPaintsAsWideAsItMeasures) {
+    struct Window final : Form {
+        Window() : Form("W", FormSpec{}) {}
+        Label* title = nullptr;
+        void BuildControls(Layout& l) override {
+            auto* box = l.add(PictureBoxSpec{
+                .name = "Picture1", .width = 8415, .height = 1200, .backColor = Qt::white});
+            title =
+                l.add(LabelSpec{.name = "Label1",
+                                .width = 8000,
+                                .height = 900,
+                                .caption = "Numbrix",
+                                .font = {.name = "Times New Roman", .size = 27.75f, .bold = true},
+                                .backColor = Qt::white},
+                      box);
+        }
+        void ReleaseControls() override { title = nullptr; }
+    } window;
+    window.Show();
+    const QImage shot = window.title->widget()->grab().toImage();
+    int right = -1;
+    for (int x = 0; x < shot.width(); ++x)
+        for (int y = 0; y < shot.height(); ++y)
+            if (qGray(shot.pixel(x, y)) < 128)
+                right = x;
+    const double measured = TextMeasure(window.title->Font()).width(u"Numbrix");
+    EXPECT_NEAR(right, measured, 4.0);
+}
 
 } // namespace
 } // namespace nbx
