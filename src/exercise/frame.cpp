@@ -50,6 +50,18 @@ float ColumnTop(const ColumnPlace& place, ColumnRole role) {
     return place.top + kSlotPitch * static_cast<float>(slotOf(place.order, role));
 }
 
+namespace {
+QColor columnFace(ColumnFaces faces, ColumnRole role) {
+    const bool grey = faces == ColumnFaces::AllGrey ||
+                      (faces == ColumnFaces::GreyButHelp && role != ColumnRole::Help);
+    return grey ? StoredColor(0x00C0C0C0) : ButtonFace();
+}
+} // namespace
+
+TimerSpec StartTimer(QString name, std::function<void()> onTick) {
+    return TimerSpec{.name = std::move(name), .interval = 1, .onTimer = std::move(onTick)};
+}
+
 CommandButtonSpec ColumnButton(const ColumnPlace& place, ColumnRole role, QString name,
                                std::function<void()> onClick, bool visible) {
     return CommandButtonSpec{
@@ -60,7 +72,7 @@ CommandButtonSpec ColumnButton(const ColumnPlace& place, ColumnRole role, QStrin
         .height = kSlotHeight,
         .caption = ColumnCaption(role),
         .font = columnFont(9.75f),
-        .backColor = role == ColumnRole::Help ? ButtonFace() : StoredColor(0x00C0C0C0),
+        .backColor = columnFace(place.faces, role),
         .visible = role == ColumnRole::Give ? false : visible,
         .onClick = std::move(onClick),
     };

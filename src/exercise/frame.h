@@ -7,6 +7,7 @@
 #include "platform/buttons.h"
 #include "platform/color.h"
 #include "platform/label.h"
+#include "platform/timer.h"
 
 #include <functional>
 #include <optional>
@@ -23,23 +24,32 @@ enum class ColumnRole { NewExercise, Help, Judge, Result, Give };
 // windows put "&OK" before "&Hjælp".
 enum class ColumnOrder { HelpBeforeOk, OkBeforeHelp };
 
+// The button faces a window stores: &H00C0C0C0& on all but "&Hjælp"; on all
+// five in one window; on none in another.
+enum class ColumnFaces { GreyButHelp, AllGrey, AllDefault };
+
 // Where a window's column stands: the Left of all five, the Top of the first;
 // the others follow 600 twips apart.
 struct ColumnPlace {
     float left = 0, top = 0;
     float width = 1455;
     ColumnOrder order = ColumnOrder::HelpBeforeOk;
+    ColumnFaces faces = ColumnFaces::GreyButHelp;
 };
 
 [[nodiscard]] QString ColumnCaption(ColumnRole role);
 [[nodiscard]] float ColumnTop(const ColumnPlace& place, ColumnRole role);
 
 // A column button as stored: its role's caption, place and size, bold 9.75 pt,
-// the &H00C0C0C0& face (the help button keeps the default face). "&Giv svaret"
-// is stored hidden; whether "&OK" is, the window says.
+// the window's face. "&Giv svaret" is stored hidden; whether "&OK" is, the
+// window says.
 [[nodiscard]] CommandButtonSpec ColumnButton(const ColumnPlace& place, ColumnRole role,
                                              QString name, std::function<void()> onClick,
                                              bool visible = true);
+
+// The start timer every exercise window holds: 1 ms, enabled as the window is
+// created, so it makes the first exercise once per visit.
+[[nodiscard]] TimerSpec StartTimer(QString name, std::function<void()> onTick);
 
 // A verdict label in the result slot: bold 13.5 pt, centred, stored hidden.
 [[nodiscard]] LabelSpec VerdictLabel(const ColumnPlace& place, QString name, QString caption = {},

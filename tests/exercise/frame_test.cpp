@@ -170,6 +170,23 @@ TEST_F(Column, StoredPlacesCaptionsAndVisibility) {
     EXPECT_EQ(w.column.Seen(), FrameState::Given) << "nothing posed yet";
 }
 
+TEST(ColumnFaces, EachWindowsStoredFaces) {
+    const struct {
+        ColumnFaces faces;
+        QColor newExercise, help;
+    } rows[] = {
+        {ColumnFaces::GreyButHelp, StoredColor(0x00C0C0C0), ButtonFace()},
+        {ColumnFaces::AllGrey, StoredColor(0x00C0C0C0), StoredColor(0x00C0C0C0)},
+        {ColumnFaces::AllDefault, ButtonFace(), ButtonFace()},
+    };
+    for (const auto& row : rows) {
+        const ColumnPlace place{.left = 0, .top = 0, .faces = row.faces};
+        EXPECT_EQ(ColumnButton(place, ColumnRole::NewExercise, "Command1", {}).backColor,
+                  row.newExercise);
+        EXPECT_EQ(ColumnButton(place, ColumnRole::Help, "Command4", {}).backColor, row.help);
+    }
+}
+
 TEST_F(Column, StatesShowWhatTheTableSays) {
     for (bool oneLabel : {true, false}) {
         SCOPED_TRACE(oneLabel ? "one label" : "two labels");

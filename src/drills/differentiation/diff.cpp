@@ -1,5 +1,7 @@
 #include "drills/differentiation/diff.h"
 
+#include "exercise/frame.h"
+
 namespace nbx {
 
 Diff::Diff()
@@ -8,18 +10,10 @@ Diff::Diff()
 
 void Diff::BuildControls(Layout& l) {
     ui = std::make_unique<Controls>();
-    ui->Command15 = l.add(CommandButtonSpec{.name = "Command15",
-                                            .left = 6240,
-                                            .top = 2880,
-                                            .width = 1455,
-                                            .height = 495,
-                                            .caption = "&Ny opgave",
-                                            .font = FontSpec{.size = 9.75f, .bold = true},
-                                            .backColor = StoredColor(0x00C0C0C0),
-                                            .visible = false,
-                                            .onClick = [this] { Command15_Click(); }});
-    ui->Timer1 =
-        l.add(TimerSpec{.name = "Timer1", .interval = 1, .onTimer = [this] { Timer1_Timer(); }});
+    ui->Command15 = l.add(ColumnButton(
+        ColumnPlace{.left = 6240, .top = 2880}, ColumnRole::NewExercise, "Command15",
+        [this] { Command15_Click(); }, false));
+    ui->Timer1 = l.add(StartTimer("Timer1", [this] { Timer1_Timer(); }));
 }
 
 void Diff::ReleaseControls() {

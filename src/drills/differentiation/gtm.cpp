@@ -1,5 +1,7 @@
 #include "drills/differentiation/gtm.h"
 
+#include "exercise/frame.h"
+
 namespace nbx {
 
 Gtm::Gtm()
@@ -8,17 +10,10 @@ Gtm::Gtm()
 
 void Gtm::BuildControls(Layout& l) {
     ui = std::make_unique<Controls>();
-    ui->Command1 = l.add(CommandButtonSpec{.name = "Command1",
-                                           .left = 7920,
-                                           .top = 1080,
-                                           .width = 1455,
-                                           .height = 495,
-                                           .caption = "&Ny opgave",
-                                           .font = FontSpec{.size = 9.75f, .bold = true},
-                                           .backColor = RGB(192, 192, 192),
-                                           .onClick = [this] { Command1_Click(); }});
-    ui->Timer1 =
-        l.add(TimerSpec{.name = "Timer1", .interval = 1, .onTimer = [this] { Timer1_Timer(); }});
+    ui->Command1 =
+        l.add(ColumnButton(ColumnPlace{.left = 7920, .top = 1080}, ColumnRole::NewExercise,
+                           "Command1", [this] { Command1_Click(); }));
+    ui->Timer1 = l.add(StartTimer("Timer1", [this] { Timer1_Timer(); }));
 }
 
 void Gtm::ReleaseControls() {

@@ -1,5 +1,7 @@
 #include "drills/integration/integ.h"
 
+#include "exercise/frame.h"
+
 namespace nbx {
 
 Integ::Integ()
@@ -11,18 +13,10 @@ Integ::Integ()
 
 void Integ::BuildControls(Layout& l) {
     ui = std::make_unique<Controls>();
-    ui->Command8 = l.add(CommandButtonSpec{.name = "Command8",
-                                           .left = 6360,
-                                           .top = 3240,
-                                           .width = 1575,
-                                           .height = 495,
-                                           .caption = "&Ny opgave",
-                                           .font = FontSpec{.size = 9.75f, .bold = true},
-                                           .backColor = StoredColor(0x00C0C0C0),
-                                           .visible = false,
-                                           .onClick = [this] { Command8_Click(); }});
-    ui->Timer1 =
-        l.add(TimerSpec{.name = "Timer1", .interval = 1, .onTimer = [this] { Timer1_Timer(); }});
+    ui->Command8 = l.add(ColumnButton(
+        ColumnPlace{.left = 6360, .top = 3240, .width = 1575}, ColumnRole::NewExercise, "Command8",
+        [this] { Command8_Click(); }, false));
+    ui->Timer1 = l.add(StartTimer("Timer1", [this] { Timer1_Timer(); }));
 }
 
 void Integ::ReleaseControls() {

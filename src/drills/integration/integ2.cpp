@@ -1,5 +1,7 @@
 #include "drills/integration/integ2.h"
 
+#include "exercise/frame.h"
+
 namespace nbx {
 
 Integ2::Integ2()
@@ -11,17 +13,10 @@ Integ2::Integ2()
 
 void Integ2::BuildControls(Layout& l) {
     ui = std::make_unique<Controls>();
-    ui->Command3 = l.add(CommandButtonSpec{.name = "Command3",
-                                           .left = 6840,
-                                           .top = 3120,
-                                           .width = 1455,
-                                           .height = 495,
-                                           .caption = "&Ny opgave",
-                                           .font = FontSpec{.size = 9.75f, .bold = true},
-                                           .backColor = StoredColor(0x00C0C0C0),
-                                           .onClick = [this] { Command3_Click(); }});
-    ui->Timer1 =
-        l.add(TimerSpec{.name = "Timer1", .interval = 1, .onTimer = [this] { Timer1_Timer(); }});
+    ui->Command3 =
+        l.add(ColumnButton(ColumnPlace{.left = 6840, .top = 3120}, ColumnRole::NewExercise,
+                           "Command3", [this] { Command3_Click(); }));
+    ui->Timer1 = l.add(StartTimer("Timer1", [this] { Timer1_Timer(); }));
 }
 
 void Integ2::ReleaseControls() {

@@ -1,5 +1,7 @@
 #include "drills/linear/afsaet.h"
 
+#include "exercise/frame.h"
+
 namespace nbx {
 
 afsæt::afsæt()
@@ -8,17 +10,10 @@ afsæt::afsæt()
 
 void afsæt::BuildControls(Layout& l) {
     ui = std::make_unique<Controls>();
-    ui->Command1 = l.add(CommandButtonSpec{.name = "Command1",
-                                           .left = 7440,
-                                           .top = 3000,
-                                           .width = 1455,
-                                           .height = 495,
-                                           .caption = "&Ny opgave",
-                                           .font = FontSpec{.size = 9.75f, .bold = true},
-                                           .backColor = StoredColor(0x00C0C0C0),
-                                           .onClick = [this] { Command1_Click(); }});
-    ui->StartTimer = l.add(
-        TimerSpec{.name = "StartTimer", .interval = 1, .onTimer = [this] { StartTimer_Timer(); }});
+    ui->Command1 =
+        l.add(ColumnButton(ColumnPlace{.left = 7440, .top = 3000, .faces = ColumnFaces::AllGrey},
+                           ColumnRole::NewExercise, "Command1", [this] { Command1_Click(); }));
+    ui->StartTimer = l.add(StartTimer("StartTimer", [this] { StartTimer_Timer(); }));
 }
 
 void afsæt::ReleaseControls() {

@@ -289,8 +289,7 @@ void dlinie::BuildControls(Layout& l) {
     c.Labelf = l.add(VerdictLabel(kColumn, "Labelf"));
     c.Command3 =
         l.add(ColumnButton(kColumn, ColumnRole::Give, "Command3", [this] { Command3_Click(); }));
-    c.Timer1 =
-        l.add(TimerSpec{.name = "Timer1", .interval = 1, .onTimer = [this] { Timer1_Timer(); }});
+    c.Timer1 = l.add(StartTimer("Timer1", [this] { Timer1_Timer(); }));
 
     c.column = ButtonColumn{.newExercise = c.Command1,
                             .help = c.Command4,

@@ -1,5 +1,7 @@
 #include "drills/linear/konvert.h"
 
+#include "exercise/frame.h"
+
 namespace nbx {
 
 Konvert::Konvert()
@@ -8,16 +10,10 @@ Konvert::Konvert()
 
 void Konvert::BuildControls(Layout& l) {
     ui = std::make_unique<Controls>();
-    ui->Command1 = l.add(CommandButtonSpec{.name = "Command1",
-                                           .left = 7680,
-                                           .top = 2040,
-                                           .width = 1455,
-                                           .height = 495,
-                                           .caption = "&Ny opgave",
-                                           .font = FontSpec{.size = 9.75f, .bold = true},
-                                           .onClick = [this] { Command1_Click(); }});
-    ui->Timer1 =
-        l.add(TimerSpec{.name = "Timer1", .interval = 1, .onTimer = [this] { Timer1_Timer(); }});
+    ui->Command1 =
+        l.add(ColumnButton(ColumnPlace{.left = 7680, .top = 2040, .faces = ColumnFaces::AllDefault},
+                           ColumnRole::NewExercise, "Command1", [this] { Command1_Click(); }));
+    ui->Timer1 = l.add(StartTimer("Timer1", [this] { Timer1_Timer(); }));
 }
 
 void Konvert::ReleaseControls() {

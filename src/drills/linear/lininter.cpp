@@ -1,5 +1,7 @@
 #include "drills/linear/lininter.h"
 
+#include "exercise/frame.h"
+
 namespace nbx {
 
 Lininter::Lininter()
@@ -8,17 +10,10 @@ Lininter::Lininter()
 
 void Lininter::BuildControls(Layout& l) {
     ui = std::make_unique<Controls>();
-    ui->Command3 = l.add(CommandButtonSpec{.name = "Command3",
-                                           .left = 6720,
-                                           .top = 3240,
-                                           .width = 1455,
-                                           .height = 495,
-                                           .caption = "&Ny opgave",
-                                           .font = FontSpec{.size = 9.75f, .bold = true},
-                                           .backColor = StoredColor(0x00C0C0C0),
-                                           .onClick = [this] { Command3_Click(); }});
-    ui->Timer1 =
-        l.add(TimerSpec{.name = "Timer1", .interval = 1, .onTimer = [this] { Timer1_Timer(); }});
+    ui->Command3 =
+        l.add(ColumnButton(ColumnPlace{.left = 6720, .top = 3240}, ColumnRole::NewExercise,
+                           "Command3", [this] { Command3_Click(); }));
+    ui->Timer1 = l.add(StartTimer("Timer1", [this] { Timer1_Timer(); }));
 }
 
 void Lininter::ReleaseControls() {

@@ -1,5 +1,7 @@
 #include "drills/quadratic/roedder.h"
 
+#include "exercise/frame.h"
+
 namespace nbx {
 
 Rødder::Rødder()
@@ -8,18 +10,10 @@ Rødder::Rødder()
 
 void Rødder::BuildControls(Layout& l) {
     ui = std::make_unique<Controls>();
-    ui->Command6 = l.add(CommandButtonSpec{.name = "Command6",
-                                           .left = 6600,
-                                           .top = 3240,
-                                           .width = 1455,
-                                           .height = 495,
-                                           .caption = "&Ny opgave",
-                                           .font = FontSpec{.size = 9.75f, .bold = true},
-                                           .backColor = StoredColor(0x00C0C0C0),
-                                           .visible = false,
-                                           .onClick = [this] { Command6_Click(); }});
-    ui->Timer1 =
-        l.add(TimerSpec{.name = "Timer1", .interval = 1, .onTimer = [this] { Timer1_Timer(); }});
+    ui->Command6 = l.add(ColumnButton(
+        ColumnPlace{.left = 6600, .top = 3240}, ColumnRole::NewExercise, "Command6",
+        [this] { Command6_Click(); }, false));
+    ui->Timer1 = l.add(StartTimer("Timer1", [this] { Timer1_Timer(); }));
 }
 
 void Rødder::ReleaseControls() {

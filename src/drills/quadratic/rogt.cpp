@@ -1,5 +1,7 @@
 #include "drills/quadratic/rogt.h"
 
+#include "exercise/frame.h"
+
 namespace nbx {
 
 Rogt::Rogt()
@@ -9,18 +11,10 @@ Rogt::Rogt()
 
 void Rogt::BuildControls(Layout& l) {
     ui = std::make_unique<Controls>();
-    ui->Command5 = l.add(CommandButtonSpec{.name = "Command5",
-                                           .left = 6360,
-                                           .top = 3240,
-                                           .width = 1455,
-                                           .height = 495,
-                                           .caption = "&Ny opgave",
-                                           .font = FontSpec{.size = 9.75f, .bold = true},
-                                           .backColor = StoredColor(0x00C0C0C0),
-                                           .visible = false,
-                                           .onClick = [this] { Command5_Click(); }});
-    ui->Timer1 =
-        l.add(TimerSpec{.name = "Timer1", .interval = 1, .onTimer = [this] { Timer1_Timer(); }});
+    ui->Command5 = l.add(ColumnButton(
+        ColumnPlace{.left = 6360, .top = 3240}, ColumnRole::NewExercise, "Command5",
+        [this] { Command5_Click(); }, false));
+    ui->Timer1 = l.add(StartTimer("Timer1", [this] { Timer1_Timer(); }));
 }
 
 void Rogt::ReleaseControls() {

@@ -1,5 +1,7 @@
 #include "drills/quadratic/topp.h"
 
+#include "exercise/frame.h"
+
 namespace nbx {
 
 Topp::Topp()
@@ -8,18 +10,10 @@ Topp::Topp()
 
 void Topp::BuildControls(Layout& l) {
     ui = std::make_unique<Controls>();
-    ui->Command7 = l.add(CommandButtonSpec{.name = "Command7",
-                                           .left = 6360,
-                                           .top = 3000,
-                                           .width = 1455,
-                                           .height = 495,
-                                           .caption = "&Ny opgave",
-                                           .font = FontSpec{.size = 9.75f, .bold = true},
-                                           .backColor = StoredColor(0x00C0C0C0),
-                                           .visible = false,
-                                           .onClick = [this] { Command7_Click(); }});
-    ui->Timer1 =
-        l.add(TimerSpec{.name = "Timer1", .interval = 1, .onTimer = [this] { Timer1_Timer(); }});
+    ui->Command7 = l.add(ColumnButton(
+        ColumnPlace{.left = 6360, .top = 3000}, ColumnRole::NewExercise, "Command7",
+        [this] { Command7_Click(); }, false));
+    ui->Timer1 = l.add(StartTimer("Timer1", [this] { Timer1_Timer(); }));
 }
 
 void Topp::ReleaseControls() {

@@ -1,5 +1,7 @@
 #include "drills/vertical_addition/laddi1.h"
 
+#include "exercise/frame.h"
+
 namespace nbx {
 
 Laddi1::Laddi1()
@@ -8,17 +10,10 @@ Laddi1::Laddi1()
 
 void Laddi1::BuildControls(Layout& l) {
     ui = std::make_unique<Controls>();
-    ui->Command1 = l.add(CommandButtonSpec{.name = "Command1",
-                                           .left = 4200,
-                                           .top = 3240,
-                                           .width = 1455,
-                                           .height = 495,
-                                           .caption = "&Ny opgave",
-                                           .font = FontSpec{.size = 9.75f, .bold = true},
-                                           .backColor = StoredColor(0x00C0C0C0),
-                                           .onClick = [this] { Command1_Click(); }});
-    ui->Timer1 =
-        l.add(TimerSpec{.name = "Timer1", .interval = 1, .onTimer = [this] { Timer1_Timer(); }});
+    ui->Command1 =
+        l.add(ColumnButton(ColumnPlace{.left = 4200, .top = 3240}, ColumnRole::NewExercise,
+                           "Command1", [this] { Command1_Click(); }));
+    ui->Timer1 = l.add(StartTimer("Timer1", [this] { Timer1_Timer(); }));
 }
 
 void Laddi1::ReleaseControls() {
