@@ -3,8 +3,11 @@
 #include "support/ui_test.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMainWindow>
 #include <QMenu>
 #include <map>
+#include <utility>
 
 namespace nbx {
 namespace {
@@ -58,6 +61,7 @@ struct MenuCase {
     int switchedOff;                 // place 0..19 of the own-topic item, -1 for none
     std::map<int, QString> captions; // where the window spells a place its own way
     std::map<int, QString> submenus; // submenu captions that differ: 0 to 3
+    bool unloadsFirst = false;       // topic items unload the window before showing the target
 };
 
 const QString kIntegNiveau1 = "Niveau 1: Bestemt integrale af lineære funktioner og "
@@ -91,33 +95,38 @@ const std::vector<MenuCase>& menuCases() {
          11,
          {{10, "Niveau 1: Betsemt integrale af lineære funktioner og andengradspolynomier"},
           {18, "2 linier med 2 ubekendte"}},
-         {{0, "Andengradspolynomier"}}},
-        {"Lininter", W::Lininter, kMk, 12, {{18, "2 linier med 2 ubekendte"}}, {}},
+         {{0, "Andengradspolynomier"}},
+         true},
+        {"Lininter", W::Lininter, kMk, 12, {{18, "2 linier med 2 ubekendte"}}, {}, true},
         {"Roedder",
          W::Rødder,
          kMk,
          2,
          {{10, "Niveau 1: Bestemt integrale af lineære funktioner og andengradaspolynomier"}},
-         {}},
-        {"Rogt", W::Rogt, kMk, 4, {}, {{0, "Andengradspolynomier"}}},
+         {},
+         true},
+        {"Rogt", W::Rogt, kMk, 4, {}, {{0, "Andengradspolynomier"}}, true},
         {"Topp",
          W::Topp,
          kMk,
          3,
          {{11, "Niveau 2: Mestemt integrale af lineære funktioner med knæk"}},
-         {{0, "Andengradspolynomier"}}},
+         {{0, "Andengradspolynomier"}},
+         true},
         {"Diff",
          W::Diff,
          QString(kMk).replace("mk27", "mk3(20)"),
          7,
          {{11, "Niveau 2: Bestent integrale af lineære funktioner med knæk"}},
-         {{0, "Andengradspolynomier"}}},
+         {{0, "Andengradspolynomier"}},
+         true},
         {"Integ",
          W::Integ,
          kMkInteg,
          10,
          {{17, "Niveau 3: : Addering af to lineære funktioner, den ene med knæk"}},
-         {{0, "Andengradspolynomier"}}},
+         {{0, "Andengradspolynomier"}},
+         true},
         {"dlinie", W::dlinie, mNames("eey"), 6, {}, {}},
         {"Brok", W::Brok, mNames("omerk"), 5, {}, {}},
         {"afsaet", W::afsæt, mNames("omerku", "M15"), 1, {}, {}},
@@ -237,6 +246,61 @@ TEST_P(TopicMenu, EveryItemReachesItsTargetAndLeavesOneMainWindow) {
         ASSERT_EQ(Program::instance().LoadedForms().size(), 1u);
         EXPECT_EQ(Program::instance().LoadedForms().front(), &TheWindow(*target));
         EXPECT_FALSE(form.IsLoaded());
+    }
+}
+
+// Records, in order, the main windows that are shown and hidden.
+class ShowHideLog final : public QObject {
+public:
+    ShowHideLog() { qApp->installEventFilter(this); }
+    ~ShowHideLog() override { qApp->removeEventFilter(this); }
+    ShowHideLog(const ShowHideLog&) = delete;
+    ShowHideLog& operator=(const ShowHideLog&) = delete;
+
+    // The position of the first show (or hide) of a window, or -1.
+    [[nodiscard]] int indexOf(QEvent::Type type, const QMainWindow* window) const {
+        for (std::size_t i = 0; i < events_.size(); ++i)
+            if (events_[i] == std::pair{type, window})
+                return static_cast<int>(i);
+        return -1;
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        const auto type = event->type();
+        if (auto* window = qobject_cast<QMainWindow*>(object);
+            window && (type == QEvent::Show || type == QEvent::Hide))
+            events_.emplace_back(type, window);
+        return false;
+    }
+
+private:
+    std::vector<std::pair<QEvent::Type, const QMainWindow*>> events_;
+};
+
+TEST_P(TopicMenu, TopicItemsShowAndUnloadInTheWindowsOrderAndHelpAlwaysShowsFirst) {
+    const MenuCase& c = GetParam();
+    // A topic place that is not the window's own (afsæt's own is place 1),
+    // and "&Hjælp" where it can be chosen.
+    const int topicPlace = c.switchedOff == 1 ? 6 : 1;
+    std::vector<std::pair<int, bool>> choices{{topicPlace, c.unloadsFirst}};
+    if (c.switchedOff != 0)
+        choices.emplace_back(0, false);
+    for (const auto& [place, unloadsFirst] : choices) {
+        SCOPED_TRACE(place);
+        Program::instance().ResetForTesting();
+        Form& form = TheWindow(c.window);
+        form.Show();
+        const QMainWindow* current = form.window();
+        ShowHideLog log;
+        test::Click(*topicItems(form).places[static_cast<std::size_t>(place)]);
+        const Form& target = TheWindow(*kTargets[static_cast<std::size_t>(place)]);
+        const int shown = log.indexOf(QEvent::Show, target.window());
+        const int hidden = log.indexOf(QEvent::Hide, current);
+        ASSERT_GE(shown, 0);
+        ASSERT_GE(hidden, 0);
+        EXPECT_EQ(hidden < shown, unloadsFirst);
+        test::Settle();
     }
 }
 
