@@ -22,12 +22,15 @@ public:
     void push(float value);
     void push(std::initializer_list<float> values);
     std::size_t remaining() const { return script_.size(); }
+    // How often the window re-seeded the generator (which changes nothing here).
+    std::size_t reseeds() const { return reseeds_; }
 
     float next() override;
-    void reseed() override {}
+    void reseed() override { ++reseeds_; }
 
 private:
     std::deque<float> script_;
+    std::size_t reseeds_ = 0;
 };
 
 } // namespace nbx::test

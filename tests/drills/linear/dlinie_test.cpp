@@ -49,6 +49,7 @@ protected:
         ScriptedRandom script(values);
         Click(*w.ui->Command1);
         EXPECT_EQ(script.remaining(), 0u) << "draws left over";
+        EXPECT_EQ(script.reseeds(), 1u) << "one re-seed per exercise, also when draws repeat";
     }
 
     void answer(const QString& a, const QString& b) {
