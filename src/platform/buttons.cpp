@@ -32,18 +32,18 @@ void paintBackground(QWidget* widget, QPalette::ColorRole role, const QColor& co
 
 } // namespace
 
-CommandButton::CommandButton(Form& form, Container& container, const CommandButtonSpec& spec)
-    : WidgetControl(form, container, spec.name, spec.index,
-                    {spec.left, spec.top, spec.width, spec.height}),
-      backColor_(spec.backColor), onClick_(spec.onClick) {
-    auto* button = new PushButtonWidget(spec.caption);
+CommandButton::CommandButton(Form& form, Container& container, const CommandButtonSpec& design)
+    : WidgetControl(form, container, design.name, design.index,
+                    {design.left, design.top, design.width, design.height}),
+      backColor_(design.backColor), onClick_(design.onClick) {
+    auto* button = new PushButtonWidget(design.caption);
     button->setAutoDefault(false);
-    button->setDefault(spec.isDefault);
+    button->setDefault(design.isDefault);
     QObject::connect(button, &QPushButton::clicked, button, [this] {
         if (onClick_)
             onClick_();
     });
-    attach(button, spec.visible, spec.enabled, spec.font);
+    attach(button, design.visible, design.enabled, design.font);
     setBackColor(backColor_);
 }
 
@@ -64,18 +64,18 @@ void CommandButton::Click() {
         onClick_();
 }
 
-OptionButton::OptionButton(Form& form, Container& container, const OptionButtonSpec& spec)
-    : WidgetControl(form, container, spec.name, spec.index,
-                    {spec.left, spec.top, spec.width, spec.height}),
-      backColor_(spec.backColor), foreColor_(spec.foreColor), onClick_(spec.onClick) {
-    auto* radio = new QRadioButton(spec.caption);
+OptionButton::OptionButton(Form& form, Container& container, const OptionButtonSpec& design)
+    : WidgetControl(form, container, design.name, design.index,
+                    {design.left, design.top, design.width, design.height}),
+      backColor_(design.backColor), foreColor_(design.foreColor), onClick_(design.onClick) {
+    auto* radio = new QRadioButton(design.caption);
     radio->setAutoFillBackground(true);
-    radio->setChecked(spec.value);
+    radio->setChecked(design.value);
     QObject::connect(radio, &QRadioButton::clicked, radio, [this] {
         if (onClick_)
             onClick_();
     });
-    attach(radio, spec.visible, spec.enabled, spec.font);
+    attach(radio, design.visible, design.enabled, design.font);
     setBackColor(backColor_);
 }
 
@@ -123,13 +123,13 @@ void OptionButton::Click() {
         onClick_();
 }
 
-Frame::Frame(Form& form, Container& container, const FrameSpec& spec)
-    : WidgetControl(form, container, spec.name, spec.index,
-                    {spec.left, spec.top, spec.width, spec.height}),
-      backColor_(spec.backColor) {
-    auto* box = new QGroupBox(spec.caption);
+Frame::Frame(Form& form, Container& container, const FrameSpec& design)
+    : WidgetControl(form, container, design.name, design.index,
+                    {design.left, design.top, design.width, design.height}),
+      backColor_(design.backColor) {
+    auto* box = new QGroupBox(design.caption);
     box->setAutoFillBackground(true);
-    attach(box, spec.visible, true, spec.font);
+    attach(box, design.visible, true, design.font);
     setBackColor(backColor_);
 }
 

@@ -24,7 +24,7 @@ struct CommandButtonSpec {
 // key works while it is visible, even under a panel, but not while hidden.
 class CommandButton final : public WidgetControl {
 public:
-    CommandButton(Form& form, Container& container, const CommandButtonSpec& spec);
+    CommandButton(Form& form, Container& container, const CommandButtonSpec& design);
 
     [[nodiscard]] QString Caption() const;
     void setCaption(const QString& caption);
@@ -57,7 +57,7 @@ struct OptionButtonSpec {
 // which choosing one clears the others.
 class OptionButton final : public WidgetControl {
 public:
-    OptionButton(Form& form, Container& container, const OptionButtonSpec& spec);
+    OptionButton(Form& form, Container& container, const OptionButtonSpec& design);
 
     [[nodiscard]] QString Caption() const;
     [[nodiscard]] bool Value() const;
@@ -91,7 +91,7 @@ struct FrameSpec {
 // A frame: a captioned border that groups option buttons.
 class Frame final : public WidgetControl, public Container {
 public:
-    Frame(Form& form, Container& container, const FrameSpec& spec);
+    Frame(Form& form, Container& container, const FrameSpec& design);
 
     [[nodiscard]] QWidget* host() const override { return widget(); }
     [[nodiscard]] const ScaleFrame& scale() const override { return scale_; }

@@ -20,8 +20,9 @@ QString resolveFamily(const QString& name, bool symbol) {
     return QStringLiteral("Liberation Sans");
 }
 
-bool isNarrowedFace(const FontSpec& spec) {
-    return !spec.symbol && spec.name.trimmed().compare(u"MS Sans Serif", Qt::CaseInsensitive) == 0;
+bool isNarrowedFace(const FontSpec& design) {
+    return !design.symbol &&
+           design.name.trimmed().compare(u"MS Sans Serif", Qt::CaseInsensitive) == 0;
 }
 
 // The stored layouts were measured with a narrow sans serif face: its letters
@@ -59,9 +60,10 @@ QFont FontSpec::toQFont() const {
     return font;
 }
 
-TextMeasure::TextMeasure(const FontSpec& spec)
-    : font_(spec.toQFont()), metrics_(font_), blank_(metrics_.horizontalAdvance(QLatin1Char(' '))) {
-    if (isNarrowedFace(spec))
+TextMeasure::TextMeasure(const FontSpec& design)
+    : font_(design.toQFont()), metrics_(font_),
+      blank_(metrics_.horizontalAdvance(QLatin1Char(' '))) {
+    if (isNarrowedFace(design))
         blank_ = kNarrowBlankEm * QFontInfo(font_).pixelSize();
 }
 

@@ -25,7 +25,7 @@ struct FontSpec {
 // break their lines.
 class TextMeasure {
 public:
-    explicit TextMeasure(const FontSpec& spec);
+    explicit TextMeasure(const FontSpec& design);
     [[nodiscard]] double width(QStringView text) const; // pixels
     [[nodiscard]] double lineHeight() const { return metrics_.height(); }
     void draw(class QPainter& painter, QPointF topLeft, QStringView text) const;

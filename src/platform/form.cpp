@@ -52,42 +52,42 @@ private:
 
 Layout::Layout(Form& form, Container& client) : form_(form), client_(client) {}
 
-template <class T, class Spec> T* Layout::make(const Spec& spec, Container* in) {
-    auto control = std::make_unique<T>(form_, in ? *in : client_, spec);
+template <class T, class Spec> T* Layout::make(const Spec& design, Container* in) {
+    auto control = std::make_unique<T>(form_, in ? *in : client_, design);
     T* raw = control.get();
     form_.adopt(std::move(control));
     return raw;
 }
 
-Label* Layout::add(const LabelSpec& spec, Container* in) {
-    return make<Label>(spec, in);
+Label* Layout::add(const LabelSpec& design, Container* in) {
+    return make<Label>(design, in);
 }
-TextBox* Layout::add(const TextBoxSpec& spec, Container* in) {
-    return make<TextBox>(spec, in);
+TextBox* Layout::add(const TextBoxSpec& design, Container* in) {
+    return make<TextBox>(design, in);
 }
-CommandButton* Layout::add(const CommandButtonSpec& spec, Container* in) {
-    return make<CommandButton>(spec, in);
+CommandButton* Layout::add(const CommandButtonSpec& design, Container* in) {
+    return make<CommandButton>(design, in);
 }
-OptionButton* Layout::add(const OptionButtonSpec& spec, Container* in) {
-    return make<OptionButton>(spec, in);
+OptionButton* Layout::add(const OptionButtonSpec& design, Container* in) {
+    return make<OptionButton>(design, in);
 }
-Frame* Layout::add(const FrameSpec& spec, Container* in) {
-    return make<Frame>(spec, in);
+Frame* Layout::add(const FrameSpec& design, Container* in) {
+    return make<Frame>(design, in);
 }
-PictureBox* Layout::add(const PictureBoxSpec& spec, Container* in) {
-    return make<PictureBox>(spec, in);
+PictureBox* Layout::add(const PictureBoxSpec& design, Container* in) {
+    return make<PictureBox>(design, in);
 }
-LineShape* Layout::add(const LineShapeSpec& spec, Container* in) {
-    return make<LineShape>(spec, in);
+LineShape* Layout::add(const LineShapeSpec& design, Container* in) {
+    return make<LineShape>(design, in);
 }
-Timer* Layout::add(const TimerSpec& spec) {
-    auto timer = std::make_unique<Timer>(form_, spec);
+Timer* Layout::add(const TimerSpec& design) {
+    auto timer = std::make_unique<Timer>(form_, design);
     Timer* raw = timer.get();
     form_.adopt(std::move(timer));
     return raw;
 }
 
-Form::Form(QString name, FormSpec spec) : name_(std::move(name)), spec_(std::move(spec)) {}
+Form::Form(QString name, FormSpec design) : name_(std::move(name)), spec_(std::move(design)) {}
 
 Form::~Form() {
     if (auto* window = static_cast<FormWindow*>(window_.data())) {
@@ -120,23 +120,23 @@ void Form::InstallMenu(std::vector<MenuSpec> menu, MenuAction action) {
     menuAction_ = std::move(action);
 }
 
-void Form::buildMenu(const MenuSpec& spec, QMenu* into, QMenuBar* bar) {
+void Form::buildMenu(const MenuSpec& entry, QMenu* into, QMenuBar* bar) {
     QAction* action = nullptr;
-    if (!spec.items.empty()) {
-        QMenu* sub = bar ? bar->addMenu(spec.caption) : into->addMenu(spec.caption);
+    if (!entry.items.empty()) {
+        QMenu* sub = bar ? bar->addMenu(entry.caption) : into->addMenu(entry.caption);
         action = sub->menuAction();
-        adopt(std::make_unique<MenuItem>(*this, spec, action, menuAction_));
-        for (const MenuSpec& item : spec.items)
+        adopt(std::make_unique<MenuItem>(*this, entry, action, menuAction_));
+        for (const MenuSpec& item : entry.items)
             buildMenu(item, sub, nullptr);
-    } else if (spec.caption == u"-") {
+    } else if (entry.caption == u"-") {
         action = into ? into->addSeparator() : bar->addSeparator();
-        adopt(std::make_unique<MenuItem>(*this, spec, action, menuAction_));
+        adopt(std::make_unique<MenuItem>(*this, entry, action, menuAction_));
     } else {
-        action = bar ? bar->addAction(spec.caption) : into->addAction(spec.caption);
-        adopt(std::make_unique<MenuItem>(*this, spec, action, menuAction_));
+        action = bar ? bar->addAction(entry.caption) : into->addAction(entry.caption);
+        adopt(std::make_unique<MenuItem>(*this, entry, action, menuAction_));
     }
-    action->setEnabled(spec.enabled);
-    action->setVisible(spec.visible);
+    action->setEnabled(entry.enabled);
+    action->setVisible(entry.visible);
 }
 
 void Form::Load() {

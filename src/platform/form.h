@@ -36,19 +36,19 @@ class Layout {
 public:
     Layout(Form& form, Container& client);
 
-    Label* add(const LabelSpec& spec, Container* in = nullptr);
-    TextBox* add(const TextBoxSpec& spec, Container* in = nullptr);
-    CommandButton* add(const CommandButtonSpec& spec, Container* in = nullptr);
-    OptionButton* add(const OptionButtonSpec& spec, Container* in = nullptr);
-    Frame* add(const FrameSpec& spec, Container* in = nullptr);
-    PictureBox* add(const PictureBoxSpec& spec, Container* in = nullptr);
-    LineShape* add(const LineShapeSpec& spec, Container* in = nullptr);
-    Timer* add(const TimerSpec& spec);
+    Label* add(const LabelSpec& design, Container* in = nullptr);
+    TextBox* add(const TextBoxSpec& design, Container* in = nullptr);
+    CommandButton* add(const CommandButtonSpec& design, Container* in = nullptr);
+    OptionButton* add(const OptionButtonSpec& design, Container* in = nullptr);
+    Frame* add(const FrameSpec& design, Container* in = nullptr);
+    PictureBox* add(const PictureBoxSpec& design, Container* in = nullptr);
+    LineShape* add(const LineShapeSpec& design, Container* in = nullptr);
+    Timer* add(const TimerSpec& design);
 
     [[nodiscard]] Form& form() const { return form_; }
 
 private:
-    template <class T, class Spec> T* make(const Spec& spec, Container* in);
+    template <class T, class Spec> T* make(const Spec& design, Container* in);
     Form& form_;
     Container& client_;
 };
@@ -58,7 +58,7 @@ private:
 // built anew from the stored layout on every load.
 class Form {
 public:
-    Form(QString name, FormSpec spec);
+    Form(QString name, FormSpec design);
     virtual ~Form();
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
@@ -110,7 +110,7 @@ private:
     friend class Layout;
     friend class FormWindow;
     void adopt(std::unique_ptr<Control> control);
-    void buildMenu(const MenuSpec& spec, class QMenu* into, class QMenuBar* bar);
+    void buildMenu(const MenuSpec& entry, class QMenu* into, class QMenuBar* bar);
 
     QString name_;
     FormSpec spec_;

@@ -40,13 +40,13 @@ private:
     const Label& label_;
 };
 
-Label::Label(Form& form, Container& container, const LabelSpec& spec)
-    : WidgetControl(form, container, spec.name, spec.index,
-                    {spec.left, spec.top, spec.width, spec.height}),
-      caption_(spec.caption), backColor_(spec.backColor), foreColor_(spec.foreColor),
-      alignment_(spec.alignment), autoSize_(spec.autoSize), wordWrap_(spec.wordWrap),
-      transparent_(spec.transparent), border_(spec.border) {
-    attach(new LabelWidget(*this), spec.visible, true, spec.font);
+Label::Label(Form& form, Container& container, const LabelSpec& design)
+    : WidgetControl(form, container, design.name, design.index,
+                    {design.left, design.top, design.width, design.height}),
+      caption_(design.caption), backColor_(design.backColor), foreColor_(design.foreColor),
+      alignment_(design.alignment), autoSize_(design.autoSize), wordWrap_(design.wordWrap),
+      transparent_(design.transparent), border_(design.border) {
+    attach(new LabelWidget(*this), design.visible, true, design.font);
     // Our fonts are not the ones the layout was measured with: size anew.
     if (autoSize_)
         fitToCaption();

@@ -29,7 +29,7 @@ struct LabelSpec {
 // the height) becomes that of the caption as soon as the caption is set.
 class Label final : public WidgetControl {
 public:
-    Label(Form& form, Container& container, const LabelSpec& spec);
+    Label(Form& form, Container& container, const LabelSpec& design);
 
     [[nodiscard]] const QString& Caption() const { return caption_; }
     void setCaption(const QString& caption);

@@ -32,14 +32,14 @@ private:
     const LineShape& line_;
 };
 
-LineShape::LineShape(Form& form, Container& container, const LineShapeSpec& spec)
-    : Control(form, spec.name, spec.index), container_(container), color_(spec.color),
-      width_(spec.borderWidth), visible_(spec.visible) {
+LineShape::LineShape(Form& form, Container& container, const LineShapeSpec& design)
+    : Control(form, design.name, design.index), container_(container), color_(design.color),
+      width_(design.borderWidth), visible_(design.visible) {
     const ScaleFrame& s = container.scale();
-    x1Tw_ = s.toTwipsX(spec.x1);
-    y1Tw_ = s.toTwipsY(spec.y1);
-    x2Tw_ = s.toTwipsX(spec.x2);
-    y2Tw_ = s.toTwipsY(spec.y2);
+    x1Tw_ = s.toTwipsX(design.x1);
+    y1Tw_ = s.toTwipsY(design.y1);
+    x2Tw_ = s.toTwipsX(design.x2);
+    y2Tw_ = s.toTwipsY(design.y2);
     widget_ = new LineWidget(*this);
     widget_->setParent(container.host());
     widget_->lower();

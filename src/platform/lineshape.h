@@ -17,7 +17,7 @@ struct LineShapeSpec {
 // as fraction bars, underlines and tick marks. It has no Left, Width or font.
 class LineShape final : public Control {
 public:
-    LineShape(Form& form, Container& container, const LineShapeSpec& spec);
+    LineShape(Form& form, Container& container, const LineShapeSpec& design);
 
     [[nodiscard]] float X1() const;
     [[nodiscard]] float Y1() const;

@@ -4,9 +4,9 @@
 
 namespace nbx {
 
-MenuItem::MenuItem(Form& form, const MenuSpec& spec, QAction* action, const MenuAction& onClick)
-    : Control(form, spec.name, spec.index), action_(action), onClick_(onClick) {
-    if (!spec.items.empty() || spec.caption == u"-")
+MenuItem::MenuItem(Form& form, const MenuSpec& design, QAction* action, const MenuAction& onClick)
+    : Control(form, design.name, design.index), action_(action), onClick_(onClick) {
+    if (!design.items.empty() || design.caption == u"-")
         return;
     QObject::connect(action, &QAction::triggered, action, [this] {
         if (onClick_)

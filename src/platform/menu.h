@@ -30,7 +30,7 @@ using MenuAction = std::function<void(MenuItem&)>;
 // (and index). It has no position, size or font.
 class MenuItem final : public Control {
 public:
-    MenuItem(Form& form, const MenuSpec& spec, QAction* action, const MenuAction& onClick);
+    MenuItem(Form& form, const MenuSpec& design, QAction* action, const MenuAction& onClick);
 
     [[nodiscard]] QString Caption() const;
     [[nodiscard]] bool Enabled() const;

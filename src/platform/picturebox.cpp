@@ -155,15 +155,15 @@ private:
     bool cacheValid_ = false;
 };
 
-PictureBox::PictureBox(Form& form, Container& container, const PictureBoxSpec& spec)
-    : WidgetControl(form, container, spec.name, spec.index,
-                    {spec.left, spec.top, spec.width, spec.height}),
-      backColor_(spec.backColor), foreColor_(spec.foreColor), border_(spec.border) {
+PictureBox::PictureBox(Form& form, Container& container, const PictureBoxSpec& design)
+    : WidgetControl(form, container, design.name, design.index,
+                    {design.left, design.top, design.width, design.height}),
+      backColor_(design.backColor), foreColor_(design.foreColor), border_(design.border) {
     auto* outer = new PictureFrameWidget(border_);
     surface_ = new PictureSurface(*this, outer);
-    attach(outer, spec.visible, true, FontSpec{});
-    if (spec.twipsPerUnitX > 0 && spec.twipsPerUnitY > 0)
-        scale_ = ScaleFrame{0, 0, spec.twipsPerUnitX, spec.twipsPerUnitY};
+    attach(outer, design.visible, true, FontSpec{});
+    if (design.twipsPerUnitX > 0 && design.twipsPerUnitY > 0)
+        scale_ = ScaleFrame{0, 0, design.twipsPerUnitX, design.twipsPerUnitY};
     placeSurface();
 }
 

@@ -42,7 +42,7 @@ struct PictureBoxSpec {
 // clipped at the inner border.
 class PictureBox final : public WidgetControl, public Container {
 public:
-    PictureBox(Form& form, Container& container, const PictureBoxSpec& spec);
+    PictureBox(Form& form, Container& container, const PictureBoxSpec& design);
 
     [[nodiscard]] QWidget* host() const override;
     [[nodiscard]] const ScaleFrame& scale() const override { return scale_; }

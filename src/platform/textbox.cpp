@@ -38,14 +38,14 @@ private:
     TextBox& box_;
 };
 
-TextBox::TextBox(Form& form, Container& container, const TextBoxSpec& spec)
-    : WidgetControl(form, container, spec.name, spec.index,
-                    {spec.left, spec.top, spec.width, spec.height}),
-      backColor_(spec.backColor), foreColor_(spec.foreColor), onKeyPress_(spec.onKeyPress) {
+TextBox::TextBox(Form& form, Container& container, const TextBoxSpec& design)
+    : WidgetControl(form, container, design.name, design.index,
+                    {design.left, design.top, design.width, design.height}),
+      backColor_(design.backColor), foreColor_(design.foreColor), onKeyPress_(design.onKeyPress) {
     auto* edit = new TextBoxWidget(*this);
     edit->setFrame(true);
-    edit->setText(spec.text);
-    attach(edit, spec.visible, spec.enabled, spec.font);
+    edit->setText(design.text);
+    attach(edit, design.visible, design.enabled, design.font);
     setBackColor(backColor_);
 }
 

@@ -24,7 +24,7 @@ struct TextBoxSpec {
 // code 13 and is never inserted; pasted text is not filtered.
 class TextBox final : public WidgetControl {
 public:
-    TextBox(Form& form, Container& container, const TextBoxSpec& spec);
+    TextBox(Form& form, Container& container, const TextBoxSpec& design);
 
     [[nodiscard]] QString Text() const;
     void setText(const QString& text);

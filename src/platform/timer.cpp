@@ -10,9 +10,9 @@ void Timer::SetAutoStart(bool on) {
     autoStart = on;
 }
 
-Timer::Timer(Form& form, const TimerSpec& spec)
-    : Control(form, spec.name, spec.index), interval_(spec.interval), enabled_(spec.enabled),
-      onTimer_(spec.onTimer), clock_(std::make_unique<QTimer>()) {
+Timer::Timer(Form& form, const TimerSpec& design)
+    : Control(form, design.name, design.index), interval_(design.interval),
+      enabled_(design.enabled), onTimer_(design.onTimer), clock_(std::make_unique<QTimer>()) {
     QObject::connect(clock_.get(), &QTimer::timeout, clock_.get(), [this] { Fire(); });
 }
 

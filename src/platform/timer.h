@@ -21,7 +21,7 @@ struct TimerSpec {
 // so it fires once per load.
 class Timer final : public Control {
 public:
-    Timer(Form& form, const TimerSpec& spec);
+    Timer(Form& form, const TimerSpec& design);
     ~Timer() override;
 
     [[nodiscard]] int Interval() const { return interval_; }
