@@ -52,7 +52,7 @@ private:
 
 Layout::Layout(Form& form, Container& client) : form_(form), client_(client) {}
 
-template <class T, class Spec> T* Layout::make(const Spec& design, Container* in) {
+template <class T, class Design> T* Layout::make(const Design& design, Container* in) {
     auto control = std::make_unique<T>(form_, in ? *in : client_, design);
     T* raw = control.get();
     form_.adopt(std::move(control));

@@ -48,7 +48,7 @@ public:
     [[nodiscard]] Form& form() const { return form_; }
 
 private:
-    template <class T, class Spec> T* make(const Spec& design, Container* in);
+    template <class T, class Design> T* make(const Design& design, Container* in);
     Form& form_;
     Container& client_;
 };
