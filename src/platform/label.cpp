@@ -26,7 +26,7 @@ protected:
         p.setPen(label_.foreColor_);
         const TextMeasure measure(label_.Font());
         double y = 0;
-        for (const QString& line : label_.wrappedLines()) {
+        for (const QString& line : label_.wrappedLines(measure)) {
             const double free = width() - measure.width(line);
             const double x = label_.alignment_ == Alignment::Center  ? free / 2
                              : label_.alignment_ == Alignment::Right ? free
@@ -71,8 +71,8 @@ void Label::fitToCaption() {
         widthTw_ = px * tpp;
         heightTw_ = lineHeight * tpp;
     } else {
-        heightTw_ =
-            static_cast<double>(std::max<qsizetype>(1, wrappedLines().size())) * lineHeight * tpp;
+        heightTw_ = static_cast<double>(std::max<qsizetype>(1, wrappedLines(measure).size())) *
+                    lineHeight * tpp;
     }
     applyGeometry();
 }
@@ -116,10 +116,13 @@ void Label::sizeChanged() {
 }
 
 QStringList Label::wrappedLines() const {
+    return wrappedLines(TextMeasure(Font()));
+}
+
+QStringList Label::wrappedLines(const TextMeasure& measure) const {
     const QString shown = DisplayText(caption_, Font().symbol);
     if (!wraps())
         return {shown};
-    const TextMeasure measure(Font());
     const double widthPx = widthTw_ / TwipsPerPixel();
     return BreakLines(shown, widthPx, [&](const QString& s) { return measure.width(s); });
 }

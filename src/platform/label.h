@@ -61,6 +61,7 @@ private:
     void sizeChanged() override;
     void fitToCaption();
     [[nodiscard]] bool wraps() const { return !autoSize_ || wordWrap_; }
+    [[nodiscard]] QStringList wrappedLines(const TextMeasure& measure) const;
 
     friend class LabelWidget;
     QString caption_;
