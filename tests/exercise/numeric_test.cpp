@@ -2,6 +2,7 @@
 
 #include "platform/numbers.h"
 #include "support/number_pins.h"
+#include "support/row_name.h"
 #include "support/scripted_random.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +18,7 @@ namespace {
 
 constexpr float kMaxRnd = 1.0f - 1.0f / 16777216.0f;
 
-template <class Row> std::string RowName(const testing::TestParamInfo<Row>& info) {
-    return info.param.name;
-}
+using test::RowName;
 
 // --- Roundings --------------------------------------------------------------------------
 

@@ -1,3 +1,4 @@
+#include "support/row_name.h"
 #include "support/ui_test.h"
 
 namespace nbx {
@@ -106,13 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"on   .", "Next"}},
                       BreakCase{"long word is split", "abcdefgh", 3, {"abc", "def", "gh"}},
                       BreakCase{"empty", "", 5, {""}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return name;
-    });
+    test::RowName<BreakCase>);
 
 } // namespace
 } // namespace nbx

@@ -1,5 +1,6 @@
 #include "platform/numbers.h"
 #include "support/number_pins.h"
+#include "support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +14,7 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-template <class Row> std::string RowName(const testing::TestParamInfo<Row>& info) {
-    return info.param.name;
-}
+using test::RowName;
 
 struct ValRow {
     const char* name;
