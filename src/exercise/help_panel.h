@@ -4,9 +4,13 @@
 // general part seen at once and a current-solution part that "Vis" reveals.
 
 #include "platform/buttons.h"
+#include "platform/label.h"
 #include "platform/picturebox.h"
+#include "platform/textbox.h"
 
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 namespace nbx {
 
@@ -16,17 +20,94 @@ inline const QString kShowCaption = QStringLiteral("Vis");
 inline const QString kCloseCaption = QStringLiteral("&Luk");
 
 // A white help panel, stored hidden.
-[[nodiscard]] PictureBoxSpec HelpPanel(QString name, float left, float top, float width,
-                                       float height);
+[[nodiscard]] PictureBoxSpec HelpPanelSpec(QString name, float left, float top, float width,
+                                           float height);
 
 // A current-solution box: borderless, white, stored hidden inside its panel.
-[[nodiscard]] PictureBoxSpec SolutionBox(QString name, float left, float top, float width,
-                                         float height);
+[[nodiscard]] PictureBoxSpec SolutionBoxSpec(QString name, float left, float top, float width,
+                                             float height);
 
-// Panel buttons are 375 twips high, bold 8.25 pt; 495 or 615 twips wide by
-// window.
+// Panel buttons are 375 twips high, bold 8.25 pt (a few are 9.75 pt); 495 or
+// 615 twips wide by window.
 enum class PanelButtonWidth { Narrow = 495, Wide = 615 };
-[[nodiscard]] CommandButtonSpec PanelButton(QString name, QString caption, float left, float top,
-                                            PanelButtonWidth width, std::function<void()> onClick);
+enum class PanelButtonFont { Regular, Large };
+[[nodiscard]] CommandButtonSpec PanelButtonSpec(QString name, QString caption, float left,
+                                                float top, PanelButtonWidth width,
+                                                std::function<void()> onClick,
+                                                PanelButtonFont font = PanelButtonFont::Regular);
+
+// A blank white label laid over current-solution labels until "Vis" hides it.
+[[nodiscard]] LabelSpec CoverLabelSpec(QString name, float left, float top, float width,
+                                       float height);
+// An empty white borderless box laid over current-solution labels.
+[[nodiscard]] PictureBoxSpec CoverBoxSpec(QString name, float left, float top, float width,
+                                          float height);
+
+// One help panel of a window: what shows it, what "Vis" reveals in it and
+// what hides the current solution until then.
+struct HelpPanelEntry {
+    PictureBox* panel = nullptr;
+    // Shown by "Vis" (current-solution boxes, labels stored hidden): hidden
+    // again when the panel's current solution is put out of sight.
+    std::vector<Control*> revealed;
+    // Cover labels and cover boxes: shown again then.
+    std::vector<Control*> covers;
+    // The "Vis" that takes the focus when the panel opens, in windows that
+    // move it there.
+    CommandButton* firstShow = nullptr;
+};
+
+// How a window's "&Hjælp" and "&Luk" treat the focus and the reveals.
+struct HelpPanelRules {
+    bool focusFirstShowOnOpen = false; // "&Hjælp" moves the focus to the first "Vis"
+    bool closeUndoesReveals = false;   // "&Luk" puts the current solution out of sight
+    TextBox* focusOnClose = nullptr;   // "&Luk" moves the focus there (none: stays)
+};
+
+// The help panels of a window: exercise kind -> panel, opened by "&Hjælp",
+// closed by "&Luk", all put back as stored by "&Ny opgave".
+class HelpPanelSet {
+public:
+    HelpPanelSet() = default;
+    explicit HelpPanelSet(HelpPanelRules rules) : rules_(rules) {}
+
+    // The panel of these kinds (one panel may serve several kinds).
+    template <class Kind> void add(std::initializer_list<Kind> kinds, HelpPanelEntry entry) {
+        std::vector<int> keys;
+        for (Kind kind : kinds)
+            keys.push_back(static_cast<int>(kind));
+        addKeys(std::move(keys), std::move(entry));
+    }
+    // A window with one panel for every kind.
+    void addForAll(HelpPanelEntry entry) { addKeys({}, std::move(entry)); }
+
+    // "&Hjælp": shows the kind's panel (focus by the rules).
+    template <class Kind> void Open(Kind kind) { open(static_cast<int>(kind)); }
+    // "&Luk" of the kind's panel.
+    template <class Kind> void Close(Kind kind) { close(find(static_cast<int>(kind))); }
+    // "&Ny opgave" running every panel's "&Luk".
+    void CloseAll();
+    // "&Ny opgave" hiding every panel and putting its covers back directly.
+    void ResetAll();
+    // Puts one panel's current solution out of sight (reveals hidden,
+    // covers shown).
+    template <class Kind> void HideSolution(Kind kind) {
+        hideSolution(find(static_cast<int>(kind)));
+    }
+
+    [[nodiscard]] const HelpPanelEntry* EntryOf(int kind) const;
+    [[nodiscard]] const std::vector<HelpPanelEntry>& entries() const { return entries_; }
+
+private:
+    void addKeys(std::vector<int> keys, HelpPanelEntry entry);
+    HelpPanelEntry* find(int kind);
+    void open(int kind);
+    void close(HelpPanelEntry* entry);
+    static void hideSolution(HelpPanelEntry* entry);
+
+    HelpPanelRules rules_;
+    std::vector<HelpPanelEntry> entries_;
+    std::vector<std::vector<int>> keys_; // per entry; empty: every kind
+};
 
 } // namespace nbx

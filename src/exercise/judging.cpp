@@ -12,7 +12,7 @@ Verdict Judgement::verdict() const {
                                                                              : Verdict::Right;
 }
 
-void MarkWrongBoxes(const Judgement& judgement, std::initializer_list<TextBox*> boxes) {
+void MarkWrongBoxes(const Judgement& judgement, std::span<TextBox* const> boxes) {
     std::size_t i = 0;
     for (TextBox* box : boxes) {
         if (i < judgement.wrong.size() && judgement.wrong[i])

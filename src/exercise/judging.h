@@ -5,7 +5,7 @@
 
 #include "exercise/numeric.h"
 
-#include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace nbx {
@@ -42,6 +42,6 @@ struct Judgement {
 };
 
 // Colours each wrong box MarkRed; `boxes` in the judgement's order.
-void MarkWrongBoxes(const Judgement& judgement, std::initializer_list<TextBox*> boxes);
+void MarkWrongBoxes(const Judgement& judgement, std::span<TextBox* const> boxes);
 
 } // namespace nbx

@@ -53,7 +53,7 @@ bool IsWithinHalfOpen(double typed, double key) {
 }
 
 bool IsWithinClosed(double typed, double key) {
-    return !(typed < key - kAnswerTolerance || typed > key + kAnswerTolerance);
+    return key - kAnswerTolerance <= typed && typed <= key + kAnswerTolerance;
 }
 
 float DrawWhole(int n, int k) {

@@ -1,7 +1,10 @@
 #include "exercise/plot.h"
 
+#include "exercise/colors.h"
 #include "exercise/numeric.h"
 #include "platform/label.h"
+
+#include <cmath>
 
 namespace nbx {
 
@@ -37,7 +40,7 @@ void DrawTickDots(PictureBox& box, Axis along, double from, double step, double 
     };
     double v = from;
     do {
-        const auto at = static_cast<float>(v);
+        const float at = ToSingle(v);
         if (along == Axis::X)
             DrawDot(box, at, offset);
         else
@@ -50,9 +53,57 @@ void DrawFrameTicks(PictureBox& frameBox, double from, double to, double step,
                     const std::function<std::vector<Segment>(double v)>& ticksAt) {
     ForDecimalSteps(from, to, step, [&](double v) {
         for (const Segment& s : ticksAt(v))
-            DrawSegment(frameBox, static_cast<float>(s.x1), static_cast<float>(s.y1),
-                        static_cast<float>(s.x2), static_cast<float>(s.y2));
+            DrawSegmentD(frameBox, s.x1, s.y1, s.x2, s.y2);
     });
+}
+
+void DrawSegmentD(PictureBox& box, double x1, double y1, double x2, double y2, Ink colour) {
+    DrawSegment(box, ToSingle(x1), ToSingle(y1), ToSingle(x2), ToSingle(y2), colour);
+}
+
+void DrawCurve(PictureBox& box, const PlotFunction& f, double x0, double h, double limit,
+               Ink colour) {
+    double x = x0;
+    for (;;) {
+        const double xr = x + h;
+        const double yl = f(x);
+        DrawSegmentD(box, x, yl, xr, f(xr), colour);
+        if (std::abs(yl) > limit || std::isnan(yl) || !(xr > x))
+            return;
+        x = xr;
+    }
+}
+
+void DrawCross(PictureBox& box, double x, double y, double half, Ink colour) {
+    DrawSegmentD(box, x - half, y, x + half, y, colour);
+    DrawSegmentD(box, x, y - half, x, y + half, colour);
+}
+
+void ShadeArea(PictureBox& box, const PlotFunction& f, float a, float b, Ink colour) {
+    constexpr double kStep = 0.01;
+    // Equal at single precision is where the run meets its end; the half step
+    // stops a sum that slipped past it without adding a column at b.
+    const auto done = [b](double x) {
+        return ToSingle(x) == b || x > static_cast<double>(b) - kStep / 2;
+    };
+    for (double x = a; !done(x); x += kStep) {
+        const float at = ToSingle(x);
+        DrawSegment(box, at, 0, at, ToSingle(f(x)), colour);
+    }
+}
+
+void DrawDottedSegment(PictureBox& box, double x1, double y1, double x2, double y2) {
+    box.setDrawStyle(DrawStyle::Dotted);
+    DrawSegmentD(box, x1, y1, x2, y2);
+    box.setDrawStyle(DrawStyle::Solid);
+}
+
+void DrawPointMarker(PictureBox& box, double x, double y, bool mirrored) {
+    constexpr double kHalf = 0.15;
+    for (double v = -kHalf; v <= kHalf; v += 0.05) {
+        const double at = mirrored ? y - v : y + v;
+        DrawSegmentD(box, x - kHalf, at, x + kHalf, at, MarkRed());
+    }
 }
 
 void PlaceLabelAt(Label& label, float x, float y) {

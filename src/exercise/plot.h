@@ -4,6 +4,7 @@
 // from. Coordinates are user units of the box's frame, handed over in single
 // precision.
 
+#include "platform/numbers.h"
 #include "platform/picturebox.h"
 
 #include <QColor>
@@ -63,8 +64,45 @@ void DrawLineOver(PictureBox& box, S slope, B intercept, float xFrom, float xTo,
     using T = std::common_type_t<S, B>;
     const T yFrom = T(intercept) + T(slope) * T(xFrom);
     const T yTo = T(intercept) + T(slope) * T(xTo);
-    DrawSegment(box, xFrom, static_cast<float>(yFrom), xTo, static_cast<float>(yTo), colour);
+    DrawSegment(box, xFrom, ToSingle(yFrom), xTo, ToSingle(yTo), colour);
 }
+
+// DrawSegment for coordinates computed in double precision (typed values,
+// running sums): each is narrowed by ToSingle, so a value beyond the single
+// range is skipped like any other non-finite coordinate.
+void DrawSegmentD(PictureBox& box, double x1, double y1, double x2, double y2, Ink colour = {});
+
+// A real function of one real variable, evaluated in double precision.
+using PlotFunction = std::function<double(double x)>;
+
+// The graph of f as a chain of segments (x, f(x))-(x + h, f(x + h)) from x0,
+// x advancing by repeated addition of h in double precision. The chain stops
+// after the segment whose left end has |f| above the limit; there is no
+// bound on x, so f must grow beyond the limit (every caller passes a
+// polynomial of degree one or more). A NaN value, or a step that does not
+// advance x, stops the chain as well rather than looping forever.
+void DrawCurve(PictureBox& box, const PlotFunction& f, double x0, double h, double limit,
+               Ink colour = {});
+
+// A plus-shaped mark centred on (x, y): the horizontal stroke
+// (x - half, y)-(x + half, y) first, then the vertical one.
+void DrawCross(PictureBox& box, double x, double y, double half, Ink colour = {});
+
+// The area between the x axis and f from a up to, not including, b: a
+// vertical segment (x, 0)-(x, f(x)) every 0.01, x a double running sum. The
+// run ends when x reaches b (at single precision) or passes it, with half a
+// step of slack so the accumulated sum never adds a column at b; a start at
+// or past the end draws nothing.
+void ShadeArea(PictureBox& box, const PlotFunction& f, float a, float b, Ink colour);
+
+// A segment in the box's ink, drawn dotted; the draw style returns to solid.
+void DrawDottedSegment(PictureBox& box, double x1, double y1, double x2, double y2);
+
+// A small red block marking (x, y): horizontal MarkRed strokes
+// (x - 0.15, y + v)-(x + 0.15, y + v) for v = -0.15, growing by 0.05 as a
+// double running sum while v <= 0.15 (six strokes: the seventh sum lands just
+// above 0.15). `mirrored` runs v from +0.15 downwards instead.
+void DrawPointMarker(PictureBox& box, double x, double y, bool mirrored = false);
 
 // Moves a label inside a plot box so that its top-left corner lies at (x, y)
 // in the box's user units.

@@ -11,7 +11,8 @@ struct CommandButtonSpec {
     QString name;
     int index = -1;
     float left = 0, top = 0, width = 0, height = 0;
-    QString caption; // "&" marks the access key
+    int tabIndex = -1; // the stored tab order; -1 for none
+    QString caption;   // "&" marks the access key
     FontSpec font{};
     QColor backColor = QColor(240, 240, 240);
     bool visible = true;
@@ -43,6 +44,7 @@ struct OptionButtonSpec {
     QString name;
     int index = -1;
     float left = 0, top = 0, width = 0, height = 0;
+    int tabIndex = -1; // the stored tab order; -1 for none
     QString caption;
     FontSpec font{};
     QColor backColor = QColor(240, 240, 240);

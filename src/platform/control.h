@@ -84,6 +84,14 @@ public:
     [[nodiscard]] bool Enabled() const { return enabled_; }
     void setEnabled(bool enabled);
 
+    // The stored tab index: controls that have one take the focus in its
+    // order on Tab, and the lowest one that can take the focus has it when
+    // the window is first shown. -1: none stored.
+    [[nodiscard]] int TabIndex() const { return tabIndex_; }
+    void setTabIndex(int index) { tabIndex_ = index; }
+    // Can take the focus now: showing and enabled.
+    [[nodiscard]] bool CanFocus() const { return IsShowing() && enabled_; }
+
     [[nodiscard]] const FontSpec& Font() const { return font_; }
     void setFont(const FontSpec& font);
     [[nodiscard]] float FontSize() const override { return font_.size; }
@@ -119,6 +127,7 @@ private:
     FontSpec font_;
     bool visible_ = true;
     bool enabled_ = true;
+    int tabIndex_ = -1;
 };
 
 // A control array: the elements of one stored name, addressed by index.

@@ -6,11 +6,14 @@
 
 namespace nbx {
 
+// The face most stored controls use.
+inline const QString kSansSerif = QStringLiteral("MS Sans Serif");
+
 // A font as a window layout names it. Names of fonts that are not installed
 // resolve to metric-compatible ones; the symbol font is drawn as the Unicode
 // signs its characters stand for.
 struct FontSpec {
-    QString name = QStringLiteral("MS Sans Serif");
+    QString name = kSansSerif;
     float size = 8.25f; // points
     bool bold = false;
     bool italic = false;

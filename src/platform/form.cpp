@@ -55,6 +55,8 @@ Layout::Layout(Form& form, Container& client) : form_(form), client_(client) {}
 template <class T, class Design> T* Layout::make(const Design& design, Container* in) {
     auto control = std::make_unique<T>(form_, in ? *in : client_, design);
     T* raw = control.get();
+    if constexpr (requires { design.tabIndex; })
+        raw->setTabIndex(design.tabIndex);
     form_.adopt(std::move(control));
     return raw;
 }
@@ -163,6 +165,7 @@ void Form::Load() {
     controls_.clear();
     Layout layout(*this, *client_);
     BuildControls(layout);
+    applyTabOrder();
     if (!menu_.empty()) {
         for (const MenuSpec& title : menu_)
             buildMenu(title, nullptr, window->menuBar());
@@ -190,6 +193,7 @@ void Form::Show() {
             window->show();
         }
         shown_ = true;
+        focusFirstInTabOrder();
         for (Control* control : controls_)
             if (auto* timer = dynamic_cast<Timer*>(control))
                 timer->windowShown();
@@ -240,6 +244,34 @@ void Form::setLeft(float twips) {
 void Form::setTop(float twips) {
     if (window_)
         window_->move(window_->x(), static_cast<int>(std::lround(twips / TwipsPerPixel())));
+}
+
+namespace {
+std::vector<WidgetControl*> inTabOrder(const std::vector<Control*>& controls) {
+    std::vector<WidgetControl*> ordered;
+    for (Control* control : controls)
+        if (auto* w = dynamic_cast<WidgetControl*>(control); w && w->TabIndex() >= 0)
+            ordered.push_back(w);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto* a, const auto* b) { return a->TabIndex() < b->TabIndex(); });
+    return ordered;
+}
+} // namespace
+
+// Tab follows the stored tab indices; controls without one keep the order in
+// which they were built.
+void Form::applyTabOrder() {
+    const std::vector<WidgetControl*> ordered = inTabOrder(controls_);
+    for (std::size_t i = 1; i < ordered.size(); ++i)
+        QWidget::setTabOrder(ordered[i - 1]->widget(), ordered[i]->widget());
+}
+
+void Form::focusFirstInTabOrder() {
+    for (WidgetControl* control : inTabOrder(controls_))
+        if (control->CanFocus()) {
+            control->SetFocus();
+            return;
+        }
 }
 
 Control* Form::FindControl(QStringView name, int index) const {

@@ -45,6 +45,41 @@ public:
     LineShape* add(const LineShapeSpec& design, Container* in = nullptr);
     Timer* add(const TimerSpec& design);
 
+    // An element of a control array: built like any control and put into the
+    // array under its stored index. The elements of one array may stand in
+    // different containers.
+    template <class T, class Design>
+    T* add(ControlArray<T>& array, const Design& design, Container* in = nullptr) {
+        T* control = add(design, in);
+        array.put(control);
+        return control;
+    }
+
+    // A control whose stored place is given in twips inside a container with
+    // a stored user frame: the place is turned into the container's units, in
+    // which Left, Top, Width and Height then read at run time.
+    template <class Design> auto addInTwips(Design design, Container& in) {
+        const ScaleFrame& s = in.scale();
+        if constexpr (requires { design.x1; }) {
+            design.x1 = static_cast<float>(s.toUnitsX(design.x1));
+            design.x2 = static_cast<float>(s.toUnitsX(design.x2));
+            design.y1 = static_cast<float>(s.toUnitsY(design.y1));
+            design.y2 = static_cast<float>(s.toUnitsY(design.y2));
+        } else {
+            design.left = static_cast<float>(s.toUnitsX(design.left));
+            design.top = static_cast<float>(s.toUnitsY(design.top));
+            design.width = static_cast<float>(s.widthToUnits(design.width));
+            design.height = static_cast<float>(s.heightToUnits(design.height));
+        }
+        return add(design, &in);
+    }
+    template <class T, class Design>
+    T* addInTwips(ControlArray<T>& array, Design design, Container& in) {
+        T* control = addInTwips(std::move(design), in);
+        array.put(control);
+        return control;
+    }
+
     [[nodiscard]] Form& form() const { return form_; }
 
 private:
@@ -111,6 +146,8 @@ private:
     friend class FormWindow;
     void adopt(std::unique_ptr<Control> control);
     void buildMenu(const MenuSpec& entry, class QMenu* into, class QMenuBar* bar);
+    void applyTabOrder();
+    void focusFirstInTabOrder();
 
     QString name_;
     FormSpec spec_;

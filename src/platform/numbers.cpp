@@ -303,4 +303,13 @@ float Fix(float v) {
     return std::trunc(v) + 0.0f;
 }
 
+float ToSingle(double v) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    if (v > kLargest)
+        return std::numeric_limits<float>::infinity();
+    if (v < -kLargest)
+        return -std::numeric_limits<float>::infinity();
+    return static_cast<float>(v); // NaN stays NaN
+}
+
 } // namespace nbx

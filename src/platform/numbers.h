@@ -39,6 +39,11 @@ QString IntText(long long v);
 QString Chr(int code);
 
 // Int rounds down; Fix rounds toward zero and gives a plain zero, never -0.
+// A double handed over where single precision is taken (drawing coordinates):
+// a finite value beyond the single range becomes an infinity of its sign,
+// which the drawing skips, instead of an undefined conversion.
+float ToSingle(double v);
+
 double Int(double v);
 float Int(float v);
 double Fix(double v);

@@ -27,6 +27,7 @@ struct PictureBoxSpec {
     QString name;
     int index = -1;
     float left = 0, top = 0, width = 0, height = 0;
+    int tabIndex = -1;  // the stored tab order; -1 for none
     bool border = true; // the default single border, 30 twips on each side
     QColor backColor = QColor(240, 240, 240);
     QColor foreColor = Qt::black; // the ink

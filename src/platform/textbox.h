@@ -10,6 +10,7 @@ struct TextBoxSpec {
     QString name;
     int index = -1;
     float left = 0, top = 0, width = 0, height = 0;
+    int tabIndex = -1; // the stored tab order; -1 for none
     QString text;
     FontSpec font{};
     QColor backColor = Qt::white;
@@ -34,6 +35,8 @@ public:
     // One typed character, as from the keyboard: runs the key hook, then
     // inserts what is left (8 deletes backwards, 13 and 0 insert nothing).
     void TypeKey(int code);
+    // Replaces the key hook.
+    void setKeyHook(std::function<void(int&)> hook) { onKeyPress_ = std::move(hook); }
 
 private:
     friend class TextBoxWidget;

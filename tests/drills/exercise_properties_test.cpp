@@ -2,9 +2,10 @@
 // exercise is made without hanging and shows no "nan", "inf" or lone "-0";
 // the answer "&Giv svaret" writes, typed back as a student types it, is
 // judged right; and the same answer with one box off by 0.01 is judged wrong
-// with that box red. Each window joins the table below as it is built.
+// with that box red. Each window joins from its own test file (see
+// exercise_properties.h).
 
-#include "drills/linear/dlinie.h"
+#include "drills/exercise_properties.h"
 #include "exercise/colors.h"
 #include "platform/numbers.h"
 #include "platform/random.h"
@@ -61,31 +62,29 @@ private:
     bool replaying_ = false;
 };
 
-// How the property test drives one exercise window.
-struct ExerciseWindow {
-    const char* name;
-    std::function<std::unique_ptr<Form>()> make;
-    QString timer, newExercise, ok, give;
-    QStringList boxes; // the answer boxes in the window's order; hidden ones are not in use
-    std::function<std::optional<Verdict>(const Form&)> verdict;
-};
-void PrintTo(const ExerciseWindow& row, std::ostream* os) {
+} // namespace
+
+namespace test {
+namespace {
+std::vector<PropertyWindow>& rows() {
+    static std::vector<PropertyWindow> registered;
+    return registered;
+}
+} // namespace
+int RegisterPropertyWindow(PropertyWindow row) {
+    rows().push_back(std::move(row));
+    return static_cast<int>(rows().size());
+}
+const std::vector<PropertyWindow>& PropertyWindows() {
+    return rows();
+}
+void PrintTo(const PropertyWindow& row, std::ostream* os) {
     *os << row.name;
 }
+} // namespace test
 
-const std::vector<ExerciseWindow>& Windows() {
-    static const std::vector<ExerciseWindow> windows = {
-        {"dlinie",
-         [] { return std::make_unique<dlinie>(); },
-         "Timer1",
-         "Command1",
-         "Command2",
-         "Command3",
-         {"Text1", "Text2"},
-         [](const Form& f) { return static_cast<const dlinie&>(f).ui->column.verdict.Seen(); }},
-    };
-    return windows;
-}
+namespace {
+using test::PropertyWindow;
 
 int ExerciseCount() {
     if (const char* n = std::getenv("NUMBRIX_PROPERTY_EXERCISES"))
@@ -102,26 +101,29 @@ std::uint64_t Stream() {
 }
 
 // Texts a student can see anywhere in the window (hidden panels included:
-// their captions were written for the current exercise).
-QStringList Texts(const Form& form) {
-    QStringList texts;
+// their captions were written for the current exercise), with the name of
+// the control that shows each.
+std::vector<std::pair<QString, QString>> Texts(const Form& form) {
+    std::vector<std::pair<QString, QString>> texts;
     for (const Control* c : form.EnumerateControls()) {
         if (const auto* label = dynamic_cast<const Label*>(c))
-            texts << label->Caption();
+            texts.emplace_back(c->Name(), label->Caption());
         else if (const auto* box = dynamic_cast<const TextBox*>(c))
-            texts << box->Text();
+            texts.emplace_back(c->Name(), box->Text());
         else if (const auto* button = dynamic_cast<const CommandButton*>(c))
-            texts << button->Caption();
+            texts.emplace_back(c->Name(), button->Caption());
     }
     return texts;
 }
 
-// A number that is not one, or a zero with a minus sign of its own.
-const QRegularExpression
-    kBadNumber(QStringLiteral(R"((?<![A-Za-z])(nan|inf)(?![A-Za-z])|(?<![\d,.])-0(?![\d,.]))"),
-               QRegularExpression::CaseInsensitiveOption);
+// A number that is not one.
+const QRegularExpression kNotANumber(QStringLiteral(R"((?<![A-Za-z])(nan|inf)(?![A-Za-z]))"),
+                                     QRegularExpression::CaseInsensitiveOption);
+// A lone "-0": a zero with a minus sign of its own, not part of a longer
+// number and not a minus before a substituted 0 in a product ("-0*6").
+const QRegularExpression kNegativeZero(QStringLiteral(R"((?<![\d,.])-0(?![\d,.*·]))"));
 
-class ExerciseProperties : public test::UiTest, public testing::WithParamInterface<ExerciseWindow> {
+class ExerciseProperties : public test::UiTest, public testing::WithParamInterface<PropertyWindow> {
 protected:
     template <class T> T& control(const QString& name) {
         T* c = form->Find<T>(name);
@@ -131,9 +133,9 @@ protected:
     }
     std::vector<TextBox*> boxesInUse() {
         std::vector<TextBox*> boxes;
-        for (const QString& name : GetParam().boxes)
-            if (TextBox& box = control<TextBox>(name); box.IsShowing())
-                boxes.push_back(&box);
+        for (TextBox* box : form->AnswerBoxes())
+            if (box->IsShowing())
+                boxes.push_back(box);
         return boxes;
     }
     void pose(bool visit) {
@@ -145,18 +147,26 @@ protected:
         } else {
             test::Click(control<CommandButton>(GetParam().newExercise));
         }
+        if (GetParam().beforeTyping)
+            GetParam().beforeTyping(*form);
     }
     void expectCleanTexts(const char* when) {
-        for (const QString& text : Texts(*form))
-            EXPECT_FALSE(kBadNumber.match(text).hasMatch()) << when << ": " << text.toStdString();
+        for (const auto& [name, text] : Texts(*form)) {
+            EXPECT_FALSE(kNotANumber.match(text).hasMatch())
+                << when << ": " << name.toStdString() << " " << text.toStdString();
+            if (!GetParam().minusZeroLabels.contains(name)) {
+                EXPECT_FALSE(kNegativeZero.match(text).hasMatch())
+                    << when << ": " << name.toStdString() << " " << text.toStdString();
+            }
+        }
     }
-    std::optional<Verdict> verdict() const { return GetParam().verdict(*form); }
+    std::optional<Verdict> verdict() const { return form->SeenVerdict(); }
 
-    std::unique_ptr<Form> form;
+    std::unique_ptr<ExerciseWindowBase> form;
 };
 
 TEST_P(ExerciseProperties, GivenAnswerTypedBackIsRightAndOneHundredthOffIsWrong) {
-    const ExerciseWindow& row = GetParam();
+    const PropertyWindow& row = GetParam();
     // The given answers carry the Danish decimal comma, which the student
     // types as a comma.
     ASSERT_EQ(DecimalSeparator(), QChar(u','));
@@ -202,8 +212,13 @@ TEST_P(ExerciseProperties, GivenAnswerTypedBackIsRightAndOneHundredthOffIsWrong)
         const std::size_t off = static_cast<std::size_t>(i) % boxes.size();
         for (std::size_t b = 0; b < boxes.size(); ++b) {
             QString text = given[static_cast<int>(b)];
-            if (b == off)
-                text = NumText(Val(QString(text).replace(u',', u'.')) + 0.01);
+            if (b == off) {
+                const double value = Val(QString(text).replace(u',', u'.'));
+                double step = 0.01;
+                if (row.exactKeys && row.exactKeys(*form).at(b) > value)
+                    step = -0.01;
+                text = NumText(value + step);
+            }
             test::Retype(*boxes[b], text);
         }
         test::Click(control<CommandButton>(row.ok));
@@ -217,7 +232,9 @@ TEST_P(ExerciseProperties, GivenAnswerTypedBackIsRightAndOneHundredthOffIsWrong)
     RecordProperty("milliseconds", static_cast<int>(ms));
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, ExerciseProperties, testing::ValuesIn(Windows()),
+// The rows are read when the tests are registered, after every test file has
+// added its own.
+INSTANTIATE_TEST_SUITE_P(Windows, ExerciseProperties, testing::ValuesIn(test::PropertyWindows()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,23 +1,17 @@
 #include "drills/differentiation/diff.h"
 
-#include "exercise/frame.h"
-
 namespace nbx {
 
 Diff::Diff()
-    : Form(QStringLiteral("Diff"),
-           FormSpec{.caption = QStringLiteral("Numbrix - Differentialregning")}) {}
+    : ExerciseWindow(QStringLiteral("Diff"),
+                     FormSpec{.caption = QStringLiteral("Numbrix - Differentialregning")}) {}
 
-void Diff::BuildControls(Layout& l) {
-    ui = std::make_unique<Controls>();
-    ui->Command15 = l.add(ColumnButton(
+void Diff::BuildWindow(Layout& l) {
+    Controls& c = NewControls();
+    c.Command15 = l.add(ColumnButtonSpec(
         ColumnPlace{.left = 6240, .top = 2880}, ColumnRole::NewExercise, "Command15",
         [this] { Command15_Click(); }, false));
-    ui->Timer1 = l.add(StartTimer("Timer1", [this] { Timer1_Timer(); }));
-}
-
-void Diff::ReleaseControls() {
-    ui.reset();
+    c.Timer1 = AddStartTimer(l, "Timer1", [this] { Timer1_Timer(); });
 }
 
 void Diff::Form_Load() {
@@ -28,7 +22,6 @@ void Diff::Command15_Click() {}
 
 void Diff::Timer1_Timer() {
     Command15_Click();
-    ui->Timer1->setEnabled(false);
 }
 
 } // namespace nbx

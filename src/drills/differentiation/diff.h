@@ -1,30 +1,28 @@
 #pragma once
 
-#include "platform/form.h"
-
-#include <memory>
+#include "exercise/exercise_window.h"
 
 namespace nbx {
 
 // The exercise window for the derivative of a polynomial at a point.
-class Diff final : public Form {
+// The controls its code touches, while it is loaded.
+struct DiffControls {
+    CommandButton* Command15 = nullptr;
+    Timer* Timer1 = nullptr;
+};
+
+class Diff final : public ExerciseWindow<DiffControls> {
 public:
     Diff();
 
-    // The stored layout, built on load and gone on unload.
-    struct Controls {
-        CommandButton* Command15 = nullptr;
-        Timer* Timer1 = nullptr;
-    };
-    std::unique_ptr<Controls> ui;
+    using Controls = DiffControls;
 
     void Form_Load() override;
     void Command15_Click(); // "&Ny opgave"
     void Timer1_Timer();
 
-protected:
-    void BuildControls(Layout& layout) override;
-    void ReleaseControls() override;
+private:
+    void BuildWindow(Layout& layout) override;
 };
 
 } // namespace nbx

@@ -1,29 +1,27 @@
 #pragma once
 
-#include "platform/form.h"
-
-#include <memory>
+#include "exercise/exercise_window.h"
 
 namespace nbx {
 
 // The exercise window for horizontal addition of two linear functions.
-class Vaddi1 final : public Form {
+// The controls its code touches, while it is loaded.
+struct Vaddi1Controls {
+    CommandButton* Command1 = nullptr;
+    Timer* Timer1 = nullptr;
+};
+
+class Vaddi1 final : public ExerciseWindow<Vaddi1Controls> {
 public:
     Vaddi1();
 
-    // The stored layout, built on load and gone on unload.
-    struct Controls {
-        CommandButton* Command1 = nullptr;
-        Timer* Timer1 = nullptr;
-    };
-    std::unique_ptr<Controls> ui;
+    using Controls = Vaddi1Controls;
 
     void Command1_Click(); // "&Ny opgave"
     void Timer1_Timer();
 
-protected:
-    void BuildControls(Layout& layout) override;
-    void ReleaseControls() override;
+private:
+    void BuildWindow(Layout& layout) override;
 };
 
 } // namespace nbx

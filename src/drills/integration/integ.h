@@ -1,30 +1,28 @@
 #pragma once
 
-#include "platform/form.h"
-
-#include <memory>
+#include "exercise/exercise_window.h"
 
 namespace nbx {
 
 // The exercise window for definite integrals of polynomials.
-class Integ final : public Form {
+// The controls its code touches, while it is loaded.
+struct IntegControls {
+    CommandButton* Command8 = nullptr;
+    Timer* Timer1 = nullptr;
+};
+
+class Integ final : public ExerciseWindow<IntegControls> {
 public:
     Integ();
 
-    // The stored layout, built on load and gone on unload.
-    struct Controls {
-        CommandButton* Command8 = nullptr;
-        Timer* Timer1 = nullptr;
-    };
-    std::unique_ptr<Controls> ui;
+    using Controls = IntegControls;
 
     void Form_Load() override;
     void Command8_Click(); // "&Ny opgave"
     void Timer1_Timer();
 
-protected:
-    void BuildControls(Layout& layout) override;
-    void ReleaseControls() override;
+private:
+    void BuildWindow(Layout& layout) override;
 };
 
 } // namespace nbx

@@ -1,29 +1,27 @@
 #pragma once
 
-#include "platform/form.h"
-
-#include <memory>
+#include "exercise/exercise_window.h"
 
 namespace nbx {
 
 // The exercise window for definite integrals of a linear function with a kink.
-class Integ2 final : public Form {
+// The controls its code touches, while it is loaded.
+struct Integ2Controls {
+    CommandButton* Command3 = nullptr;
+    Timer* Timer1 = nullptr;
+};
+
+class Integ2 final : public ExerciseWindow<Integ2Controls> {
 public:
     Integ2();
 
-    // The stored layout, built on load and gone on unload.
-    struct Controls {
-        CommandButton* Command3 = nullptr;
-        Timer* Timer1 = nullptr;
-    };
-    std::unique_ptr<Controls> ui;
+    using Controls = Integ2Controls;
 
     void Command3_Click(); // "&Ny opgave"
     void Timer1_Timer();
 
-protected:
-    void BuildControls(Layout& layout) override;
-    void ReleaseControls() override;
+private:
+    void BuildWindow(Layout& layout) override;
 };
 
 } // namespace nbx

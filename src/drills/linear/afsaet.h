@@ -1,29 +1,27 @@
 #pragma once
 
-#include "platform/form.h"
-
-#include <memory>
+#include "exercise/exercise_window.h"
 
 namespace nbx {
 
 // The exercise window for linear demand functions.
-class afsæt final : public Form {
+// The controls its code touches, while it is loaded.
+struct afsætControls {
+    CommandButton* Command1 = nullptr;
+    Timer* StartTimer = nullptr;
+};
+
+class afsæt final : public ExerciseWindow<afsætControls> {
 public:
     afsæt();
 
-    // The stored layout, built on load and gone on unload.
-    struct Controls {
-        CommandButton* Command1 = nullptr;
-        Timer* StartTimer = nullptr;
-    };
-    std::unique_ptr<Controls> ui;
+    using Controls = afsætControls;
 
     void Command1_Click(); // "&Ny opgave"
     void StartTimer_Timer();
 
-protected:
-    void BuildControls(Layout& layout) override;
-    void ReleaseControls() override;
+private:
+    void BuildWindow(Layout& layout) override;
 };
 
 } // namespace nbx

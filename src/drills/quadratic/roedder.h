@@ -1,30 +1,28 @@
 #pragma once
 
-#include "platform/form.h"
-
-#include <memory>
+#include "exercise/exercise_window.h"
 
 namespace nbx {
 
 // The exercise window for the roots of a quadratic polynomial.
-class Rødder final : public Form {
+// The controls its code touches, while it is loaded.
+struct RødderControls {
+    CommandButton* Command6 = nullptr;
+    Timer* Timer1 = nullptr;
+};
+
+class Rødder final : public ExerciseWindow<RødderControls> {
 public:
     Rødder();
 
-    // The stored layout, built on load and gone on unload.
-    struct Controls {
-        CommandButton* Command6 = nullptr;
-        Timer* Timer1 = nullptr;
-    };
-    std::unique_ptr<Controls> ui;
+    using Controls = RødderControls;
 
     void Form_Load() override;
     void Command6_Click(); // "&Ny opgave"
     void Timer1_Timer();
 
-protected:
-    void BuildControls(Layout& layout) override;
-    void ReleaseControls() override;
+private:
+    void BuildWindow(Layout& layout) override;
 };
 
 } // namespace nbx

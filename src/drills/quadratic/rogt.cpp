@@ -1,24 +1,18 @@
 #include "drills/quadratic/rogt.h"
 
-#include "exercise/frame.h"
-
 namespace nbx {
 
 Rogt::Rogt()
-    : Form(QStringLiteral("Rogt"),
-           FormSpec{.caption =
-                        QStringLiteral("Numbrix - Andengradspolynomiet - Rødder og toppunkt")}) {}
+    : ExerciseWindow(QStringLiteral("Rogt"),
+                     FormSpec{.caption = QStringLiteral(
+                                  "Numbrix - Andengradspolynomiet - Rødder og toppunkt")}) {}
 
-void Rogt::BuildControls(Layout& l) {
-    ui = std::make_unique<Controls>();
-    ui->Command5 = l.add(ColumnButton(
+void Rogt::BuildWindow(Layout& l) {
+    Controls& c = NewControls();
+    c.Command5 = l.add(ColumnButtonSpec(
         ColumnPlace{.left = 6360, .top = 3240}, ColumnRole::NewExercise, "Command5",
         [this] { Command5_Click(); }, false));
-    ui->Timer1 = l.add(StartTimer("Timer1", [this] { Timer1_Timer(); }));
-}
-
-void Rogt::ReleaseControls() {
-    ui.reset();
+    c.Timer1 = AddStartTimer(l, "Timer1", [this] { Timer1_Timer(); });
 }
 
 void Rogt::Form_Load() {
@@ -29,7 +23,6 @@ void Rogt::Command5_Click() {}
 
 void Rogt::Timer1_Timer() {
     Command5_Click();
-    ui->Timer1->setEnabled(false);
 }
 
 } // namespace nbx

@@ -1,30 +1,28 @@
 #pragma once
 
-#include "platform/form.h"
-
-#include <memory>
+#include "exercise/exercise_window.h"
 
 namespace nbx {
 
 // The exercise window for the roots and vertex of a quadratic polynomial.
-class Rogt final : public Form {
+// The controls its code touches, while it is loaded.
+struct RogtControls {
+    CommandButton* Command5 = nullptr;
+    Timer* Timer1 = nullptr;
+};
+
+class Rogt final : public ExerciseWindow<RogtControls> {
 public:
     Rogt();
 
-    // The stored layout, built on load and gone on unload.
-    struct Controls {
-        CommandButton* Command5 = nullptr;
-        Timer* Timer1 = nullptr;
-    };
-    std::unique_ptr<Controls> ui;
+    using Controls = RogtControls;
 
     void Form_Load() override;
     void Command5_Click(); // "&Ny opgave"
     void Timer1_Timer();
 
-protected:
-    void BuildControls(Layout& layout) override;
-    void ReleaseControls() override;
+private:
+    void BuildWindow(Layout& layout) override;
 };
 
 } // namespace nbx

@@ -1,23 +1,18 @@
 #include "drills/quadratic/topp.h"
 
-#include "exercise/frame.h"
-
 namespace nbx {
 
 Topp::Topp()
-    : Form(QStringLiteral("Topp"),
-           FormSpec{.caption = QStringLiteral("Numbrix - Andengradspolynomiet - Toppunkt")}) {}
+    : ExerciseWindow(
+          QStringLiteral("Topp"),
+          FormSpec{.caption = QStringLiteral("Numbrix - Andengradspolynomiet - Toppunkt")}) {}
 
-void Topp::BuildControls(Layout& l) {
-    ui = std::make_unique<Controls>();
-    ui->Command7 = l.add(ColumnButton(
+void Topp::BuildWindow(Layout& l) {
+    Controls& c = NewControls();
+    c.Command7 = l.add(ColumnButtonSpec(
         ColumnPlace{.left = 6360, .top = 3000}, ColumnRole::NewExercise, "Command7",
         [this] { Command7_Click(); }, false));
-    ui->Timer1 = l.add(StartTimer("Timer1", [this] { Timer1_Timer(); }));
-}
-
-void Topp::ReleaseControls() {
-    ui.reset();
+    c.Timer1 = AddStartTimer(l, "Timer1", [this] { Timer1_Timer(); });
 }
 
 void Topp::Form_Load() {
@@ -28,7 +23,6 @@ void Topp::Command7_Click() {}
 
 void Topp::Timer1_Timer() {
     Command7_Click();
-    ui->Timer1->setEnabled(false);
 }
 
 } // namespace nbx

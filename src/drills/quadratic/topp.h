@@ -1,30 +1,28 @@
 #pragma once
 
-#include "platform/form.h"
-
-#include <memory>
+#include "exercise/exercise_window.h"
 
 namespace nbx {
 
 // The exercise window for the vertex of a quadratic polynomial.
-class Topp final : public Form {
+// The controls its code touches, while it is loaded.
+struct ToppControls {
+    CommandButton* Command7 = nullptr;
+    Timer* Timer1 = nullptr;
+};
+
+class Topp final : public ExerciseWindow<ToppControls> {
 public:
     Topp();
 
-    // The stored layout, built on load and gone on unload.
-    struct Controls {
-        CommandButton* Command7 = nullptr;
-        Timer* Timer1 = nullptr;
-    };
-    std::unique_ptr<Controls> ui;
+    using Controls = ToppControls;
 
     void Form_Load() override;
     void Command7_Click(); // "&Ny opgave"
     void Timer1_Timer();
 
-protected:
-    void BuildControls(Layout& layout) override;
-    void ReleaseControls() override;
+private:
+    void BuildWindow(Layout& layout) override;
 };
 
 } // namespace nbx

@@ -1,3 +1,4 @@
+#include "drills/exercise_properties.h"
 #include "drills/linear/dlinie.h"
 
 #include "exercise/colors.h"
@@ -87,7 +88,7 @@ class Kinds : public DlinieTest, public testing::WithParamInterface<KindRow> {};
 TEST_P(Kinds, StatementKeysHelpVerdictsAndGivenAnswer) {
     const KindRow& row = GetParam();
     pose(row.draws.values());
-    EXPECT_EQ(w.Exercise().exerciseKind, row.draws.kind);
+    EXPECT_EQ(static_cast<double>(w.Exercise().kind), row.draws.kind);
     EXPECT_EQ(caption("Label1"), row.label1);
     EXPECT_EQ(caption("Label3"), row.label3);
     EXPECT_EQ(caption("Label4"), row.label4);
@@ -111,9 +112,9 @@ TEST_P(Kinds, StatementKeysHelpVerdictsAndGivenAnswer) {
 
     // Wrong slope, right intercept: only the slope box turns red.
     answer("98", row.givenIntercept);
-    EXPECT_EQ(w.ui->column.Seen(), FrameState::Wrong);
-    EXPECT_EQ(w.ui->Labelf->Caption(), "FORKERT");
-    EXPECT_EQ(w.ui->Labelf->BackColor(), MarkRed());
+    EXPECT_EQ(w.Column().Seen(), FrameState::Wrong);
+    EXPECT_EQ(w.Column().verdict.one()->Caption(), "FORKERT");
+    EXPECT_EQ(w.Column().verdict.one()->BackColor(), MarkRed());
     EXPECT_EQ(w.ui->Text1->BackColor(), MarkRed());
     EXPECT_EQ(w.ui->Text2->BackColor(), QColor(Qt::white));
     EXPECT_TRUE(w.ui->Text1->HasFocus());
@@ -123,7 +124,7 @@ TEST_P(Kinds, StatementKeysHelpVerdictsAndGivenAnswer) {
     Click(*w.ui->Command3);
     EXPECT_EQ(w.ui->Text1->Text(), row.givenSlope);
     EXPECT_EQ(w.ui->Text2->Text(), row.givenIntercept);
-    EXPECT_EQ(w.ui->column.Seen(), FrameState::Given);
+    EXPECT_EQ(w.Column().Seen(), FrameState::Given);
     EXPECT_EQ(w.ui->Text1->BackColor(), QColor(Qt::white));
     EXPECT_TRUE(w.ui->Command1->HasFocus());
 
@@ -132,9 +133,9 @@ TEST_P(Kinds, StatementKeysHelpVerdictsAndGivenAnswer) {
     Type(*w.ui->Text1, row.givenSlope);
     Type(*w.ui->Text2, row.givenIntercept);
     Click(*w.ui->Command2);
-    EXPECT_EQ(w.ui->column.Seen(), FrameState::Right);
-    EXPECT_EQ(w.ui->Labelf->Caption(), "RIGTIGT");
-    EXPECT_EQ(w.ui->Labelf->BackColor(), DarkGreen());
+    EXPECT_EQ(w.Column().Seen(), FrameState::Right);
+    EXPECT_EQ(w.Column().verdict.one()->Caption(), "RIGTIGT");
+    EXPECT_EQ(w.Column().verdict.one()->BackColor(), DarkGreen());
     EXPECT_TRUE(w.ui->Command1->HasFocus());
 }
 
@@ -252,7 +253,7 @@ TEST_F(DlinieTest, KeysRoundHalvesAwayFromZeroAndJudgeExactly) {
         EXPECT_EQ(w.Exercise().answerSlope, c.keySlope);
         EXPECT_EQ(w.Exercise().answerIntercept, c.keyIntercept);
         answer(c.typedSlope, c.typedIntercept);
-        EXPECT_EQ(w.ui->column.Seen(), c.right ? FrameState::Right : FrameState::Wrong);
+        EXPECT_EQ(w.Column().Seen(), c.right ? FrameState::Right : FrameState::Wrong);
     }
 }
 
@@ -355,7 +356,7 @@ TEST_F(DlinieTest, PlotKeepsRedTypedLinesAndAddsTheGreenKey) {
     expectLine(items[fixed + 1], -6, 4, MarkRed());
     expectLine(items[fixed + 2], static_cast<float>(0.14 + 0.29 * -10),
                static_cast<float>(0.14 + 0.29 * 10), DarkGreen());
-    EXPECT_EQ(w.ui->Labelf->Caption(), "RIGTIGT") << "the same label turned green";
+    EXPECT_EQ(w.Column().verdict.one()->Caption(), "RIGTIGT") << "the same label turned green";
 
     pose(Draws{3, 1, 2, 0, 0, 1, 1, 1}.values());
     EXPECT_EQ(plot.displayList().size(), fixed) << "a new exercise clears the typed lines";
@@ -382,7 +383,7 @@ TEST_F(DlinieTest, FirstExerciseOfAVisitMayHaveSlopeZero) {
     EXPECT_EQ(caption("Label3"), "Hældningskoefficient(a) = 0");
     EXPECT_EQ(w.Exercise().answerSlope, 0);
     EXPECT_EQ(w.Exercise().answerIntercept, 0);
-    EXPECT_EQ(w.ui->column.Seen(), FrameState::Posed);
+    EXPECT_EQ(w.Column().Seen(), FrameState::Posed);
     EXPECT_TRUE(w.ui->Text1->HasFocus());
 }
 
@@ -395,9 +396,9 @@ TEST_F(DlinieTest, NewExerciseDrawsAgainUntilSlopeAndCrossingAreNotZero) {
         values.insert(values.end(), more.begin() + 1, more.end());
     }
     pose(values);
-    EXPECT_EQ(w.Exercise().exerciseKind, 2);
-    EXPECT_EQ(w.Exercise().givenSlope, 3);
-    EXPECT_EQ(w.Exercise().pointX1, -6);
+    EXPECT_EQ(static_cast<double>(w.Exercise().kind), 2);
+    EXPECT_EQ(w.Exercise().draw.givenSlope, 3);
+    EXPECT_EQ(w.Exercise().draw.pointX1, -6);
     EXPECT_EQ(caption("Label4"), "(X,Y) = (-6,7)");
 }
 
@@ -405,7 +406,7 @@ TEST_F(DlinieTest, KindZeroDrawCountsAsKindOne) {
     std::vector<float> values = Draws{1, 3, -4, 1, -1, 1, 0, 1}.values();
     values[0] = 0;
     pose(values);
-    EXPECT_EQ(w.Exercise().exerciseKind, 1);
+    EXPECT_EQ(static_cast<double>(w.Exercise().kind), 1);
 }
 
 TEST_F(DlinieTest, NewExerciseClosesPanelsAndCoversTheirNumbers) {
@@ -416,7 +417,7 @@ TEST_F(DlinieTest, NewExerciseClosesPanelsAndCoversTheirNumbers) {
     answer("1", "1");
     pose(Draws{1, 3, -4, 1, -1, 1, 0, 1}.values());
     EXPECT_FALSE(w.ui->Picture2->Visible());
-    EXPECT_EQ(w.ui->column.Seen(), FrameState::Posed);
+    EXPECT_EQ(w.Column().Seen(), FrameState::Posed);
     EXPECT_EQ(w.ui->Text1->Text(), "");
     EXPECT_EQ(w.ui->Text1->BackColor(), QColor(Qt::white));
     Click(*w.ui->Command4);
@@ -436,9 +437,9 @@ TEST_F(DlinieTest, EnterMovesToTheNextBoxThenToOkWhileItIsVisible) {
     EXPECT_TRUE(w.ui->Text2->HasFocus());
     Type(*w.ui->Text2, "1\r");
     EXPECT_TRUE(w.ui->Command2->HasFocus());
-    EXPECT_EQ(w.ui->column.Seen(), FrameState::Posed) << "Enter never clicks";
+    EXPECT_EQ(w.Column().Seen(), FrameState::Posed) << "Enter never clicks";
     answer("2", "1");
-    ASSERT_EQ(w.ui->column.Seen(), FrameState::Right);
+    ASSERT_EQ(w.Column().Seen(), FrameState::Right);
     w.ui->Text2->SetFocus();
     Type(*w.ui->Text2, "\r");
     EXPECT_TRUE(w.ui->Text2->HasFocus()) << "nothing happens while OK is hidden";
@@ -454,7 +455,7 @@ TEST_F(DlinieTest, WrongBoxStaysRedWhileEditedUntilJudgedAgain) {
     Type(*w.ui->Text2, "1");
     Click(*w.ui->Command2);
     EXPECT_EQ(w.ui->Text2->BackColor(), QColor(Qt::white));
-    EXPECT_EQ(w.ui->column.Seen(), FrameState::Right);
+    EXPECT_EQ(w.Column().Seen(), FrameState::Right);
 }
 
 TEST_F(DlinieTest, CaptionAndStoredTexts) {
@@ -466,9 +467,16 @@ TEST_F(DlinieTest, CaptionAndStoredTexts) {
     EXPECT_EQ(w.ui->Command4->Caption(), "&Hjælp");
     EXPECT_EQ(w.ui->Command2->Caption(), "&OK");
     EXPECT_EQ(w.ui->Command3->Caption(), "&Giv svaret");
-    EXPECT_EQ(w.ui->Labelf->Top(), 4560);
+    EXPECT_EQ(w.Column().verdict.one()->Top(), 4560);
     EXPECT_EQ(w.ui->Command3->Top(), 5160);
 }
+
+NBX_PROPERTY_WINDOW(dlinie, {.name = "dlinie",
+                             .make = [] { return std::make_unique<dlinie>(); },
+                             .timer = "Timer1",
+                             .newExercise = "Command1",
+                             .ok = "Command2",
+                             .give = "Command3"});
 
 } // namespace
 } // namespace nbx

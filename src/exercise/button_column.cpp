@@ -1,4 +1,4 @@
-#include "exercise/frame.h"
+#include "exercise/button_column.h"
 
 #include "exercise/colors.h"
 #include "platform/color.h"
@@ -26,7 +26,7 @@ int slotOf(ColumnOrder order, ColumnRole role) {
 }
 
 FontSpec columnFont(float size) {
-    return FontSpec{.name = QStringLiteral("MS Sans Serif"), .size = size, .bold = true};
+    return FontSpec{.name = kSansSerif, .size = size, .bold = true};
 }
 } // namespace
 
@@ -58,12 +58,12 @@ QColor columnFace(ColumnFaces faces, ColumnRole role) {
 }
 } // namespace
 
-TimerSpec StartTimer(QString name, std::function<void()> onTick) {
+TimerSpec StartTimerSpec(QString name, std::function<void()> onTick) {
     return TimerSpec{.name = std::move(name), .interval = 1, .onTimer = std::move(onTick)};
 }
 
-CommandButtonSpec ColumnButton(const ColumnPlace& place, ColumnRole role, QString name,
-                               std::function<void()> onClick, bool visible) {
+CommandButtonSpec ColumnButtonSpec(const ColumnPlace& place, ColumnRole role, QString name,
+                                   std::function<void()> onClick, bool visible) {
     return CommandButtonSpec{
         .name = std::move(name),
         .left = place.left,
@@ -78,7 +78,8 @@ CommandButtonSpec ColumnButton(const ColumnPlace& place, ColumnRole role, QStrin
     };
 }
 
-LabelSpec VerdictLabel(const ColumnPlace& place, QString name, QString caption, QColor backColor) {
+LabelSpec VerdictLabelSpec(const ColumnPlace& place, QString name, QString caption,
+                           QColor backColor) {
     return LabelSpec{
         .name = std::move(name),
         .left = place.left,
@@ -91,6 +92,21 @@ LabelSpec VerdictLabel(const ColumnPlace& place, QString name, QString caption, 
         .alignment = Alignment::Center,
         .visible = false,
     };
+}
+
+VerdictSlot AddVerdictLabels(Layout& layout, const ColumnPlace& place, QString rightName,
+                             QString wrongName, QColor wrongStored) {
+    Label* right = layout.add(
+        VerdictLabelSpec(place, std::move(rightName), kRightText, StoredColor(0x00008000)));
+    Label* wrong =
+        layout.add(VerdictLabelSpec(place, std::move(wrongName), kWrongText, wrongStored));
+    return VerdictSlot::TwoLabels(*right, *wrong);
+}
+
+VerdictSlot AddVerdictLabel(Layout& layout, const ColumnPlace& place, QString name,
+                            QString storedCaption) {
+    return VerdictSlot::OneLabel(
+        *layout.add(VerdictLabelSpec(place, std::move(name), std::move(storedCaption))));
 }
 
 VerdictSlot VerdictSlot::OneLabel(Label& label) {

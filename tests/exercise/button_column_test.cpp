@@ -1,7 +1,7 @@
 #include "exercise/answer_box.h"
+#include "exercise/button_column.h"
 #include "exercise/colors.h"
 #include "exercise/facilities_fixture.h"
-#include "exercise/frame.h"
 #include "exercise/help_panel.h"
 
 namespace nbx {
@@ -132,18 +132,20 @@ protected:
         void BuildControls(Layout& l) override {
             const ColumnPlace place{.left = 7800, .top = 360, .order = order_};
             column.newExercise =
-                l.add(ColumnButton(place, ColumnRole::NewExercise, "Command1", {}));
-            column.help = l.add(ColumnButton(place, ColumnRole::Help, "Command4", {}));
-            column.ok = l.add(ColumnButton(place, ColumnRole::Judge, "Command2", {}, false));
+                l.add(ColumnButtonSpec(place, ColumnRole::NewExercise, "Command1", {}));
+            column.help = l.add(ColumnButtonSpec(place, ColumnRole::Help, "Command4", {}));
+            column.ok = l.add(ColumnButtonSpec(place, ColumnRole::Judge, "Command2", {}, false));
             if (oneLabel_) {
-                rightLabel = l.add(VerdictLabel(place, "Label5", "Label5"));
+                rightLabel = l.add(VerdictLabelSpec(place, "Label5", "Label5"));
                 column.verdict = VerdictSlot::OneLabel(*rightLabel);
             } else {
-                rightLabel = l.add(VerdictLabel(place, "Label19", kRightText, StoredColor(0x8000)));
-                wrongLabel = l.add(VerdictLabel(place, "Label18", kWrongText, StoredColor(0xFF)));
+                rightLabel =
+                    l.add(VerdictLabelSpec(place, "Label19", kRightText, StoredColor(0x8000)));
+                wrongLabel =
+                    l.add(VerdictLabelSpec(place, "Label18", kWrongText, StoredColor(0xFF)));
                 column.verdict = VerdictSlot::TwoLabels(*rightLabel, *wrongLabel);
             }
-            column.give = l.add(ColumnButton(place, ColumnRole::Give, "Command3", {}));
+            column.give = l.add(ColumnButtonSpec(place, ColumnRole::Give, "Command3", {}));
         }
         void ReleaseControls() override { column = {}; }
 
@@ -181,9 +183,9 @@ TEST(ColumnFaces, EachWindowsStoredFaces) {
     };
     for (const auto& row : rows) {
         const ColumnPlace place{.left = 0, .top = 0, .faces = row.faces};
-        EXPECT_EQ(ColumnButton(place, ColumnRole::NewExercise, "Command1", {}).backColor,
+        EXPECT_EQ(ColumnButtonSpec(place, ColumnRole::NewExercise, "Command1", {}).backColor,
                   row.newExercise);
-        EXPECT_EQ(ColumnButton(place, ColumnRole::Help, "Command4", {}).backColor, row.help);
+        EXPECT_EQ(ColumnButtonSpec(place, ColumnRole::Help, "Command4", {}).backColor, row.help);
     }
 }
 
@@ -228,14 +230,14 @@ TEST_F(Column, StatesShowWhatTheTableSays) {
 }
 
 TEST(HelpPanels, StoredHiddenAndWhiteWithSmallButtons) {
-    const PictureBoxSpec panel = HelpPanel("Picture2", 480, 120, 4695, 4455);
+    const PictureBoxSpec panel = HelpPanelSpec("Picture2", 480, 120, 4695, 4455);
     EXPECT_FALSE(panel.visible);
     EXPECT_EQ(panel.backColor, QColor(Qt::white));
-    const PictureBoxSpec box = SolutionBox("Picture3", 2520, 840, 2055, 975);
+    const PictureBoxSpec box = SolutionBoxSpec("Picture3", 2520, 840, 2055, 975);
     EXPECT_FALSE(box.visible);
     EXPECT_FALSE(box.border);
     const CommandButtonSpec vis =
-        PanelButton("Command5", kShowCaption, 0, 0, PanelButtonWidth::Wide, {});
+        PanelButtonSpec("Command5", kShowCaption, 0, 0, PanelButtonWidth::Wide, {});
     EXPECT_EQ(vis.width, 615);
     EXPECT_EQ(vis.height, 375);
     EXPECT_TRUE(vis.font.bold);

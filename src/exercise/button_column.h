@@ -6,6 +6,7 @@
 #include "exercise/judging.h"
 #include "platform/buttons.h"
 #include "platform/color.h"
+#include "platform/form.h"
 #include "platform/label.h"
 #include "platform/timer.h"
 
@@ -43,17 +44,17 @@ struct ColumnPlace {
 // A column button as stored: its role's caption, place and size, bold 9.75 pt,
 // the window's face. "&Giv svaret" is stored hidden; whether "&OK" is, the
 // window says.
-[[nodiscard]] CommandButtonSpec ColumnButton(const ColumnPlace& place, ColumnRole role,
-                                             QString name, std::function<void()> onClick,
-                                             bool visible = true);
+[[nodiscard]] CommandButtonSpec ColumnButtonSpec(const ColumnPlace& place, ColumnRole role,
+                                                 QString name, std::function<void()> onClick,
+                                                 bool visible = true);
 
 // The start timer every exercise window holds: 1 ms, enabled as the window is
 // created, so it makes the first exercise once per visit.
-[[nodiscard]] TimerSpec StartTimer(QString name, std::function<void()> onTick);
+[[nodiscard]] TimerSpec StartTimerSpec(QString name, std::function<void()> onTick);
 
 // A verdict label in the result slot: bold 13.5 pt, centred, stored hidden.
-[[nodiscard]] LabelSpec VerdictLabel(const ColumnPlace& place, QString name, QString caption = {},
-                                     QColor backColor = ButtonFace());
+[[nodiscard]] LabelSpec VerdictLabelSpec(const ColumnPlace& place, QString name,
+                                         QString caption = {}, QColor backColor = ButtonFace());
 
 // The result slot: one label whose caption and colour are set when judging,
 // or two stored labels ("RIGTIGT" stored before "FORKERT", so in front of it)
@@ -72,11 +73,24 @@ public:
     // What the student sees in the slot.
     [[nodiscard]] std::optional<Verdict> Seen() const;
 
+    [[nodiscard]] Label* one() const { return one_; }
+    [[nodiscard]] Label* right() const { return right_; }
+    [[nodiscard]] Label* wrong() const { return wrong_; }
+
 private:
     Label* one_ = nullptr;
     Label* right_ = nullptr;
     Label* wrong_ = nullptr;
 };
+
+// The result slot's labels, added in stored order. Two labels: "RIGTIGT" on
+// green first (so it lies in front), then "FORKERT" in its stored red. One
+// label: its stored caption, set when judging.
+[[nodiscard]] VerdictSlot AddVerdictLabels(Layout& layout, const ColumnPlace& place,
+                                           QString rightName, QString wrongName,
+                                           QColor wrongStored);
+[[nodiscard]] VerdictSlot AddVerdictLabel(Layout& layout, const ColumnPlace& place, QString name,
+                                          QString storedCaption = {});
 
 // What the column shows, after "&Ny opgave", a wrong or right "&OK", or
 // "&Giv svaret".

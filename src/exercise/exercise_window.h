@@ -1,0 +1,86 @@
+#pragma once
+
+// The base every exercise window is built on: it owns the window's controls
+// while it is loaded, the one list of answer boxes (their key rule wired, reset
+// to white or to the stored blank), the button column with its verdict slot,
+// the help panels and the start timer that makes the first exercise of a
+// visit once. A window says only what differs.
+
+#include "exercise/answer_box.h"
+#include "exercise/button_column.h"
+#include "exercise/help_panel.h"
+#include "exercise/judging.h"
+#include "platform/form.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace nbx {
+
+class ExerciseWindowBase : public Form {
+public:
+    // What the student reads off the column.
+    [[nodiscard]] const ButtonColumn& Column() const { return column_; }
+    [[nodiscard]] std::optional<Verdict> SeenVerdict() const { return column_.verdict.Seen(); }
+    // The answer boxes in the window's order.
+    [[nodiscard]] const std::vector<TextBox*>& AnswerBoxes() const { return answers_.boxes; }
+    [[nodiscard]] const HelpPanelSet& Panels() const { return panels_; }
+
+protected:
+    using Form::Form;
+
+    // Builds the window's controls in stored order and hands the frame's to
+    // the base with the Use... calls below.
+    virtual void BuildWindow(Layout& layout) = 0;
+    virtual void ReleaseWindow() = 0;
+
+    void UseColumn(ButtonColumn column) { column_ = column; }
+    // The answer boxes in the window's order: each gets the answer-box key
+    // rule (Enter moves on along the chain, a comma becomes a point).
+    // `blank` is what "&Ny opgave" writes into them.
+    void UseAnswerBoxes(AnswerChain chain, QString blank = {});
+    void UseHelpPanels(HelpPanelSet panels) { panels_ = std::move(panels); }
+    // The start timer: runs the handler once per visit, then switches itself
+    // off.
+    Timer* AddStartTimer(Layout& layout, QString name, std::function<void()> handler);
+
+    // Every answer box empty (or the stored blank) and white.
+    void ClearAnswerBoxes();
+    void WhitenAnswerBoxes();
+    // Reads every answer box, in order.
+    [[nodiscard]] std::vector<double> ReadAnswerBoxes() const;
+    // Colours the wrong boxes red; the judgement lists every box in order.
+    void MarkWrongBoxes(const Judgement& judgement);
+    void FocusFirstAnswerBox();
+
+    ButtonColumn column_;
+    AnswerChain answers_;
+    HelpPanelSet panels_;
+
+private:
+    void BuildControls(Layout& layout) final;
+    void ReleaseControls() final;
+
+    QString blank_;
+    Timer* startTimer_ = nullptr;
+};
+
+// `Controls` is the window's struct of the controls its code touches; it
+// exists only while the window is loaded.
+template <class Controls> class ExerciseWindow : public ExerciseWindowBase {
+public:
+    std::unique_ptr<Controls> ui;
+
+protected:
+    using ExerciseWindowBase::ExerciseWindowBase;
+    Controls& NewControls() {
+        ui = std::make_unique<Controls>();
+        return *ui;
+    }
+
+private:
+    void ReleaseWindow() final { ui.reset(); }
+};
+
+} // namespace nbx

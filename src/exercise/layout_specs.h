@@ -1,0 +1,43 @@
+#pragma once
+
+// Spec builders for the controls most exercise windows store: texts on the
+// window and on white help panels, the numbers of a worked solution, rules,
+// axis numbers and answer boxes. Each reads as the stored design it builds.
+
+#include "platform/buttons.h"
+#include "platform/label.h"
+#include "platform/lineshape.h"
+#include "platform/textbox.h"
+
+namespace nbx {
+
+inline const FontSpec kPlainFont{};
+inline const FontSpec kBoldFont{.bold = true};
+inline const FontSpec kBold975Font{.size = 9.75f, .bold = true};
+inline const FontSpec kPlain12Font{.size = 12};
+
+// A label on the window itself.
+[[nodiscard]] LabelSpec TextLabelSpec(QString name, float left, float top, float width,
+                                      float height, QString caption, FontSpec font = kPlainFont);
+
+// A label on a white help panel. It paints no background of its own, so the
+// underlines and fraction bars that cross it and the neighbours it overlaps by
+// a few twips stay visible.
+[[nodiscard]] LabelSpec PanelTextSpec(QString name, float left, float top, float width,
+                                      float height, QString caption, FontSpec font = kPlainFont);
+
+// A label of a worked solution that sizes itself to the numbers written into it.
+[[nodiscard]] LabelSpec PanelNumbersSpec(QString name, float left, float top, bool visible = true);
+
+// A horizontal line control: a heading's underline or a stored fraction bar.
+[[nodiscard]] LineShapeSpec RuleSpec(QString name, float x1, float x2, float y);
+
+// An axis number inside a plot: on white, sized to its text.
+[[nodiscard]] LabelSpec AxisNumberSpec(QString name, float left, float top, QString caption,
+                                       Alignment alignment = Alignment::Left);
+
+// An answer box: white, empty; the window base wires its key rule.
+[[nodiscard]] TextBoxSpec AnswerBoxSpec(QString name, float left, float top, float width,
+                                        float height, int tabIndex = -1);
+
+} // namespace nbx
