@@ -68,8 +68,9 @@ private:
 
 // `Controls` is the window's struct of the controls its code touches; it
 // exists only while the window is loaded.
-template <class Controls> class ExerciseWindow : public ExerciseWindowBase {
+template <class ControlsOfWindow> class ExerciseWindow : public ExerciseWindowBase {
 public:
+    using Controls = ControlsOfWindow;
     std::unique_ptr<Controls> ui;
 
 protected:

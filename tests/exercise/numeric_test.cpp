@@ -121,7 +121,8 @@ TEST_P(Tolerances, JudgeAroundTheKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Numeric, Tolerances,
-    testing::Values(ToleranceRow{"LowerEnd", 1.995, 2, false, true},
+    testing::Values(ToleranceRow{"NotANumberIsNeverRight", std::nan(""), 2, false, false},
+                    ToleranceRow{"LowerEnd", 1.995, 2, false, true},
                     ToleranceRow{"JustInsideLowerEnd", 1.9951, 2, true, true},
                     ToleranceRow{"BelowLowerEnd", 1.9949, 2, false, false},
                     ToleranceRow{"Key", 2, 2, true, true},

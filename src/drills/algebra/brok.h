@@ -15,8 +15,6 @@ class Brok final : public ExerciseWindow<BrokControls> {
 public:
     Brok();
 
-    using Controls = BrokControls;
-
     void Command1_Click(); // "&Ny opgave"
     void Timer1_Timer();
 

@@ -15,8 +15,6 @@ class tomto final : public ExerciseWindow<tomtoControls> {
 public:
     tomto();
 
-    using Controls = tomtoControls;
-
     void Command1_Click(); // "&Ny opgave"
     void Timer1_Timer();
 

@@ -15,8 +15,6 @@ class Diff final : public ExerciseWindow<DiffControls> {
 public:
     Diff();
 
-    using Controls = DiffControls;
-
     void Form_Load() override;
     void Command15_Click(); // "&Ny opgave"
     void Timer1_Timer();

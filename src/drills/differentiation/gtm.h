@@ -15,8 +15,6 @@ class Gtm final : public ExerciseWindow<GtmControls> {
 public:
     Gtm();
 
-    using Controls = GtmControls;
-
     void Command1_Click(); // "&Ny opgave"
     void Timer1_Timer();
 

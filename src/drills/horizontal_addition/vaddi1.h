@@ -15,8 +15,6 @@ class Vaddi1 final : public ExerciseWindow<Vaddi1Controls> {
 public:
     Vaddi1();
 
-    using Controls = Vaddi1Controls;
-
     void Command1_Click(); // "&Ny opgave"
     void Timer1_Timer();
 

@@ -15,8 +15,6 @@ class Vaddi2 final : public ExerciseWindow<Vaddi2Controls> {
 public:
     Vaddi2();
 
-    using Controls = Vaddi2Controls;
-
     void Command1_Click(); // "&Ny opgave"
     void Timer1_Timer();
 

@@ -15,8 +15,6 @@ class Vaddi3 final : public ExerciseWindow<Vaddi3Controls> {
 public:
     Vaddi3();
 
-    using Controls = Vaddi3Controls;
-
     void Command1_Click(); // "&Ny opgave"
     void Timer1_Timer();
 

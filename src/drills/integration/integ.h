@@ -15,8 +15,6 @@ class Integ final : public ExerciseWindow<IntegControls> {
 public:
     Integ();
 
-    using Controls = IntegControls;
-
     void Form_Load() override;
     void Command8_Click(); // "&Ny opgave"
     void Timer1_Timer();

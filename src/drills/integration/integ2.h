@@ -15,8 +15,6 @@ class Integ2 final : public ExerciseWindow<Integ2Controls> {
 public:
     Integ2();
 
-    using Controls = Integ2Controls;
-
     void Command3_Click(); // "&Ny opgave"
     void Timer1_Timer();
 

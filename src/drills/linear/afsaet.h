@@ -15,8 +15,6 @@ class afsæt final : public ExerciseWindow<afsætControls> {
 public:
     afsæt();
 
-    using Controls = afsætControls;
-
     void Command1_Click(); // "&Ny opgave"
     void StartTimer_Timer();
 

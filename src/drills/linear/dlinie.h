@@ -34,7 +34,6 @@ struct dlinieControls {
 // The straight-line window: the student types a and b of Y = aX + b.
 class dlinie final : public ExerciseWindow<dlinieControls> {
 public:
-    using Controls = dlinieControls;
     dlinie();
 
     void Command1_Click();  // "&Ny opgave"

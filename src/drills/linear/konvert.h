@@ -15,8 +15,6 @@ class Konvert final : public ExerciseWindow<KonvertControls> {
 public:
     Konvert();
 
-    using Controls = KonvertControls;
-
     void Command1_Click(); // "&Ny opgave"
     void Timer1_Timer();
 

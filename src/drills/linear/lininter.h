@@ -15,8 +15,6 @@ class Lininter final : public ExerciseWindow<LininterControls> {
 public:
     Lininter();
 
-    using Controls = LininterControls;
-
     void Command3_Click(); // "&Ny opgave"
     void Timer1_Timer();
 

@@ -15,8 +15,6 @@ class Rødder final : public ExerciseWindow<RødderControls> {
 public:
     Rødder();
 
-    using Controls = RødderControls;
-
     void Form_Load() override;
     void Command6_Click(); // "&Ny opgave"
     void Timer1_Timer();

@@ -15,8 +15,6 @@ class Rogt final : public ExerciseWindow<RogtControls> {
 public:
     Rogt();
 
-    using Controls = RogtControls;
-
     void Form_Load() override;
     void Command5_Click(); // "&Ny opgave"
     void Timer1_Timer();

@@ -15,8 +15,6 @@ class Topp final : public ExerciseWindow<ToppControls> {
 public:
     Topp();
 
-    using Controls = ToppControls;
-
     void Form_Load() override;
     void Command7_Click(); // "&Ny opgave"
     void Timer1_Timer();

@@ -15,8 +15,6 @@ class Laddi1 final : public ExerciseWindow<Laddi1Controls> {
 public:
     Laddi1();
 
-    using Controls = Laddi1Controls;
-
     void Command1_Click(); // "&Ny opgave"
     void Timer1_Timer();
 

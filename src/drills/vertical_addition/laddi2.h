@@ -15,8 +15,6 @@ class Laddi2 final : public ExerciseWindow<Laddi2Controls> {
 public:
     Laddi2();
 
-    using Controls = Laddi2Controls;
-
     void Command1_Click(); // "&Ny opgave"
     void Timer1_Timer();
 
