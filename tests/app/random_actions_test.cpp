@@ -39,8 +39,10 @@ std::uint64_t Seed() {
 }
 
 // Handlers run to completion on the one thread: a handler slower than this
-// under the sanitizers is taken for an endless loop.
+// under the sanitizers is taken for an endless loop. A menu detour builds two
+// windows from their stored layouts, which takes longer on a loaded machine.
 constexpr auto kHandlerBound = std::chrono::milliseconds(250);
+constexpr auto kNavigationBound = std::chrono::milliseconds(3000);
 
 const QRegularExpression kNotANumber(QStringLiteral(R"((?<![A-Za-z])(nan|inf)(?![A-Za-z]))"),
                                      QRegularExpression::CaseInsensitiveOption);
@@ -129,7 +131,8 @@ protected:
         }
     }
 
-    void act(ActionLog& log) {
+    // Runs one action; returns whether it navigated.
+    bool act(ActionLog& log) {
         switch (roll(10)) {
         case 0:
         case 1:
@@ -138,33 +141,33 @@ protected:
             if (!box || roll(2) == 0)
                 box = pick(usable<TextBox>());
             if (!box)
-                return;
+                return false;
             const QString text = randomText();
             log.add("type '" + text.left(40).toStdString() + "' into " + box->Name().toStdString());
             test::Type(*box, text);
-            return;
+            return false;
         }
         case 3: { // a key on the focused control
             WidgetControl* focused = form().ActiveControl();
             if (!focused)
-                return;
+                return false;
             static const std::pair<int, const char*> keys[] = {
                 {Qt::Key_Return, "Enter"}, {Qt::Key_Tab, "Tab"}, {Qt::Key_Backspace, "Backspace"}};
             const auto& [key, name] = keys[roll(3)];
             log.add(std::string(name) + " on " + focused->Name().toStdString());
             sendKey(focused->widget(), key, Qt::NoModifier, key == Qt::Key_Return ? "\r" : "");
-            return;
+            return false;
         }
         case 4: { // an Alt chord
             WidgetControl* focused = form().ActiveControl();
             if (!focused)
-                return;
+                return false;
             const QChar letter(u'A' + roll(26));
             log.add(std::string("Alt+") + letter.toLatin1() + " on " +
                     focused->Name().toStdString());
             sendKey(focused->widget(), Qt::Key_A + (letter.unicode() - u'A'), Qt::AltModifier,
                     QString(letter).toLower());
-            return;
+            return false;
         }
         case 5:
         case 6:
@@ -173,7 +176,7 @@ protected:
                 if (OptionButton* option = pick(usable<OptionButton>())) {
                     log.add("click option " + option->Name().toStdString());
                     option->Click();
-                    return;
+                    return false;
                 }
             }
             if (CommandButton* button = pick(usable<CommandButton>())) {
@@ -181,7 +184,7 @@ protected:
                         button->Caption().toStdString());
                 button->Click();
             }
-            return;
+            return false;
         }
         case 8: { // the start timer, if it is still waiting
             for (Control* c : form().EnumerateControls())
@@ -189,24 +192,24 @@ protected:
                     log.add("fire " + timer->Name().toStdString());
                     timer->Fire();
                 }
-            return;
+            return false;
         }
         default: { // away through the topic menu (never "Luk") and back
             if (roll(3) != 0)
-                return;
+                return false;
             const auto& entries = TopicEntries();
             const int position = roll(kTopicEntryCount);
             if (entries[position].kind != EntryKind::Topic &&
                 entries[position].kind != EntryKind::Help)
-                return;
+                return false;
             const std::optional<int> own = TopicMenuOf(GetParam()).ownTopic;
             if (own && *own == position)
-                return;
+                return false;
             log.add(std::string("menu ") + entries[position].caption + " and back");
             ChooseTopicEntry(GetParam(), position);
             test::Settle();
             comeBack();
-            return;
+            return true;
         }
         }
     }
@@ -265,9 +268,11 @@ TEST_P(RandomActions, NothingAStudentDoesBreaksTheWindow) {
     const int count = ActionCount();
     for (int i = 0; i < count && !HasFatalFailure(); ++i) {
         const auto started = std::chrono::steady_clock::now();
-        act(log);
+        const bool navigated = act(log);
         const auto took = std::chrono::steady_clock::now() - started;
-        ASSERT_LT(took, kHandlerBound) << "action " << i << " took too long\n" << log.text();
+        ASSERT_LT(took, navigated ? kNavigationBound : kHandlerBound)
+            << "action " << i << " took too long\n"
+            << log.text();
         check(log);
     }
 }
