@@ -463,8 +463,14 @@ void afsæt::BuildWindow(Layout& l) {
                        QString::number(k)));
     l.add(AxisText("Label19", 11, 1320, 120, 255, "P"));
     l.add(AxisText("Label19", 12, 5160, 4080, 255, "Q"));
-    l.add(AxisText("Label19", 13, 1200, 4320, 3975,
-                   "  0      1      2      3      4      5      6      7      8      9     10"));
+    // The Q numbers stand under their ticks by runs of blanks, 360 twips from number to
+    // number. The narrowed face's wider blank would carry them off their ticks (and push the
+    // 10 onto a second line); the unnarrowed face keeps the stored spacing.
+    LabelSpec qNumbers =
+        AxisText("Label19", 13, 1200, 4320, 3975,
+                 "  0      1      2      3      4      5      6      7      8      9     10");
+    qNumbers.font.name = QStringLiteral("Arial");
+    l.add(qNumbers);
     const char* const pTicks[] = {"Line22", "Line21", "Line20", "Line19", "Line18", "Line17",
                                   "Line15", "Line12", "Line11", "Line9",  "Line6"};
     for (int i = 0; i <= 10; ++i) {
