@@ -472,11 +472,21 @@ TEST(AfsaetGenerator, EveryAttemptReseedsAndDrawsInItsOrder) {
     EXPECT_EQ(e.answerQHigh, 5);
 }
 
+// The generator's clock stands still while it lives.
+struct FrozenClock {
+    FrozenClock() {
+        SetRandomClockForTesting([] { return std::uint64_t{1'700'000'000'000'000'000}; });
+    }
+    ~FrozenClock() { SetRandomClockForTesting({}); }
+    FrozenClock(const FrozenClock&) = delete;
+    FrozenClock& operator=(const FrozenClock&) = delete;
+};
+
 // Many random exercises, every attempt re-seeding from a clock that never moves: each one
 // ends, and what it states holds together.
 TEST(AfsaetGenerator, RandomExercisesUnderAFrozenClock) {
     test::PinnedDecimalSeparator point{QChar('.')};
-    SetRandomClockForTesting([] { return std::uint64_t{1'700'000'000'000'000'000}; });
+    const FrozenClock frozen;
     const QRegularExpression interval(QStringLiteral("(-?\\d+)<([PQ])<(-?\\d+)"));
     std::set<K> kinds;
     std::set<Panel> panels;
@@ -506,7 +516,6 @@ TEST(AfsaetGenerator, RandomExercisesUnderAFrozenClock) {
             ASSERT_NEAR(a * e.answerQHigh + b, low, 0.2) << text.toStdString();
         }
     }
-    SetRandomClockForTesting({});
     EXPECT_EQ(kinds.size(), 7u);
     EXPECT_EQ(panels.size(), kDemandPanelCount);
     EXPECT_EQ(sides.size(), 13u) << "every kind on both sides, kind 2 on Q only";
