@@ -55,8 +55,8 @@ template <class Low, class High> auto QKeysFromP(Worked& w, Low pLow, High pHigh
 }
 
 // The correction of kinds 0 and 1: a Q key below 0 pulls Phigh back to P1, then one above 10
-// pulls Plow back to P2. P1 and P2 lie on the line at Q1 >= 1 and Q2 <= 9, so each correction
-// is needed at most once and the bounds end as the ones the keys come from.
+// pulls Plow back to P2. P1 lies on the line at Q1 >= 1 and P2 at a quantity inside the plot,
+// so each correction is needed at most once and the bounds end as the ones the keys come from.
 void CorrectIntoPlot(Worked& w, float pLow, float pHigh, const DemandDraw& d) {
     const auto qAt = [&w](float p) { return (p - w.b) / w.a; };
     if (qAt(pHigh) < 0)
