@@ -55,9 +55,9 @@ struct TextRow {
     float f;
 };
 
-class Texts : public testing::TestWithParam<TextRow> {};
+class DiffShapeTexts : public testing::TestWithParam<TextRow> {};
 
-TEST_P(Texts, ComeOutCharacterForCharacter) {
+TEST_P(DiffShapeTexts, ComeOutCharacterForCharacter) {
     const TextRow& row = GetParam();
     const DerivativeExercise e = pose(row.draws);
     const DerivativeTexts t = TextsOf(e);
@@ -74,7 +74,7 @@ TEST_P(Texts, ComeOutCharacterForCharacter) {
 
 const QString same; // Label49 is the same text as Label5
 
-INSTANTIATE_TEST_SUITE_P(Shapes, Texts,
+INSTANTIATE_TEST_SUITE_P(Shapes, DiffShapeTexts,
                          testing::Values(TextRow{"shape1_trailing_blank_tight_plus",
                                                  {3, 2, 5, 1, 2, 1},
                                                  "P=  3Q² +2Q +5 ",
@@ -357,9 +357,9 @@ struct RedrawRow {
     bool kept;
 };
 
-class Redraw : public testing::TestWithParam<RedrawRow> {};
+class DiffRedraw : public testing::TestWithParam<RedrawRow> {};
 
-TEST_P(Redraw, RepeatsTheWholePassWhileThePointLeavesThePlot) {
+TEST_P(DiffRedraw, RepeatsTheWholePassWhileThePointLeavesThePlot) {
     const RedrawRow& row = GetParam();
     const Draws second{1, 1, 1, 1, 1, 1}; // P(1) = 3
     std::vector<float> script = row.first.values();
@@ -376,7 +376,7 @@ TEST_P(Redraw, RepeatsTheWholePassWhileThePointLeavesThePlot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Edges, Redraw,
+    Edges, DiffRedraw,
     testing::Values(RedrawRow{"sixty_kept", {3, 3, 1, 1, 4, 3}, 60, true},
                     RedrawRow{"minus_sixty_kept", {3, 3, 1, 1, 4, 15}, -60, true},
                     RedrawRow{"sixty_one_redrawn", {3, 3, 1, 1, 4, 1}, 61, false},
@@ -399,7 +399,7 @@ TEST(DiffDraws, EndsAndNeverLeavesThePlotWithAFrozenClock) {
     EXPECT_GT(seen.size(), 50u) << "a frozen clock must not replay the same exercise";
 }
 
-// --- Judging, giving and the tangents --------------------------------------------------
+// --- DiffJudging, giving and the tangents --------------------------------------------------
 
 struct JudgeRow {
     const char* name;
@@ -408,16 +408,16 @@ struct JudgeRow {
     bool right;
 };
 
-class Judging : public testing::TestWithParam<JudgeRow> {};
+class DiffJudging : public testing::TestWithParam<JudgeRow> {};
 
-TEST_P(Judging, IsHalfOpenAroundTheUnroundedAnswer) {
+TEST_P(DiffJudging, IsHalfOpenAroundTheUnroundedAnswer) {
     DerivativeExercise e;
     e.derivativeAtQ = GetParam().f;
     EXPECT_EQ(JudgeDerivative(GetParam().typed, e).verdict(),
               GetParam().right ? Verdict::Right : Verdict::Wrong);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, Judging,
+INSTANTIATE_TEST_SUITE_P(Edges, DiffJudging,
                          testing::Values(JudgeRow{"upper_end_right", 14, 14.005, true},
                                          JudgeRow{"lower_end_wrong", 14, 13.995, false},
                                          JudgeRow{"inside_right", 14, 14.004, true},
