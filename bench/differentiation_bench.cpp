@@ -1,0 +1,89 @@
+// The handlers of the derivative and cost-function windows: a new exercise,
+// judging, giving the answer and a whole visit.
+
+#include "drills/differentiation/diff.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+
+namespace {
+
+// One headless application for every benchmark that needs windows.
+void EnsureApplication() {
+    if (QApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "numbrix_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    nbx::Timer::SetAutoStart(false);
+}
+
+void Settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// A shown window with its first exercise.
+template <class Window> struct OpenWindow {
+    OpenWindow() {
+        EnsureApplication();
+        window.Show();
+        window.ui->Timer1->Fire();
+    }
+    ~OpenWindow() {
+        window.Unload();
+        Settle();
+    }
+    Window window;
+};
+
+// Load, first exercise, unload.
+template <class Window> void Visit(benchmark::State& state) {
+    EnsureApplication();
+    Window window;
+    for (auto _ : state) {
+        window.Show();
+        window.ui->Timer1->Fire();
+        window.Unload();
+        Settle();
+    }
+}
+
+// --- Diff --------------------------------------------------------------------------------
+
+// Up to 1,400 curve segments for a quadratic with a = 1.
+void BM_DiffNewExercise(benchmark::State& state) {
+    OpenWindow<nbx::Diff> open;
+    for (auto _ : state)
+        open.window.Command15_Click();
+}
+BENCHMARK(BM_DiffNewExercise);
+
+// A wrong attempt: one red tangent each time.
+void BM_DiffJudge(benchmark::State& state) {
+    OpenWindow<nbx::Diff> open;
+    open.window.ui->Text1->setText(QStringLiteral("999"));
+    for (auto _ : state)
+        open.window.Command13_Click();
+}
+BENCHMARK(BM_DiffJudge);
+
+void BM_DiffGiveAnswer(benchmark::State& state) {
+    OpenWindow<nbx::Diff> open;
+    for (auto _ : state) {
+        state.PauseTiming();
+        open.window.Command15_Click();
+        state.ResumeTiming();
+        open.window.Command14_Click();
+    }
+}
+BENCHMARK(BM_DiffGiveAnswer);
+
+BENCHMARK(Visit<nbx::Diff>)->Name("BM_DiffVisit");
+
+} // namespace
