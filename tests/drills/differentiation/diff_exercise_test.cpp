@@ -1,5 +1,6 @@
 #include "drills/differentiation/diff_exercise.h"
 
+#include "drills/differentiation/scripted_draws.h"
 #include "platform/random.h"
 #include "support/qstring_print.h"
 #include "support/row_name.h"
@@ -18,25 +19,7 @@ namespace {
 
 using test::ScriptedRandom;
 
-// The Rnd value that makes Int(Rnd·n) + 1 come out as v.
-float whole(int v, int n) {
-    return (static_cast<float>(v) - 0.5f) / static_cast<float>(n);
-}
-
-// The magnitudes an exercise is drawn from, in draw order. `cubicA` is the
-// second draw of a, made only for cubic shapes.
-struct Draws {
-    int a, b, c, d, q, shape;
-    std::optional<int> cubicA;
-
-    [[nodiscard]] std::vector<float> values() const {
-        std::vector<float> v{whole(a, 3), whole(b, 4), whole(c, 5),
-                             whole(d, 5), whole(q, 5), whole(shape, 50)};
-        if (cubicA)
-            v.push_back(whole(*cubicA, 2));
-        return v;
-    }
-};
+using Draws = test::DerivativeDraws;
 
 DerivativeExercise pose(const Draws& draws) {
     ScriptedRandom script(draws.values());

@@ -1,5 +1,6 @@
 #include "drills/differentiation/diff.h"
 
+#include "drills/differentiation/scripted_draws.h"
 #include "drills/exercise_properties.h"
 #include "exercise/colors.h"
 #include "support/qstring_print.h"
@@ -17,18 +18,12 @@ using test::Click;
 using test::FireTimer;
 using test::ScriptedRandom;
 
-// Rnd values that draw a, b, c, d, q and the shape (and a cubic's a again).
-std::vector<float> draws(std::initializer_list<int> wholes) {
-    static constexpr int ranges[] = {3, 4, 5, 5, 5, 50, 2};
-    std::vector<float> values;
-    int i = 0;
-    for (int v : wholes)
-        values.push_back((static_cast<float>(v) - 0.5f) / static_cast<float>(ranges[i++]));
-    return values;
+std::vector<float> draws(const test::DerivativeDraws& d) {
+    return d.values();
 }
 
 // P = 3Q² + 2Q + 5, q = 2: P(2) = 21, F = 14.
-const std::vector<float> kShape1 = draws({3, 2, 5, 1, 2, 1});
+const std::vector<float> kShape1 = draws({3, 2, 5, 1, 2, 1, {}});
 // P = 2Q³ + 1Q² + 3Q - 4, q = 1: P(1) = 2, F = 11.
 const std::vector<float> kShape18 = draws({3, 1, 3, 4, 1, 18, 2});
 
@@ -76,7 +71,7 @@ protected:
 
 TEST_F(DiffTest, NewExerciseWritesStatementAndHelpTextsAndTracesTheCurve) {
     // A first pass with P(4) = 61 is drawn again.
-    std::vector<float> values = draws({3, 3, 1, 1, 4, 1});
+    std::vector<float> values = draws({3, 3, 1, 1, 4, 1, {}});
     values.insert(values.end(), kShape18.begin(), kShape18.end());
     pose(values, 2);
     EXPECT_EQ(w.ui->Label5->Caption(), "P=  2Q³ +1Q² +3Q-4");

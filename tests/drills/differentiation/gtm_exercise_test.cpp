@@ -1,5 +1,6 @@
 #include "drills/differentiation/gtm_exercise.h"
 
+#include "drills/differentiation/scripted_draws.h"
 #include "platform/random.h"
 #include "support/number_pins.h"
 #include "support/qstring_print.h"
@@ -17,31 +18,7 @@ namespace {
 using test::ScriptedRandom;
 using Precision = CostKey::Precision;
 
-// Rnd for Int(Rnd·n) + k = v.
-float rnd(double v, int n, int k = 0) {
-    return static_cast<float>((v - k + 0.5) / n);
-}
-
-// One pass of the generator in draw order: the coin (a = 0 when a is 0),
-// a, b, c, then (first exercise with a = 0 only) c again, then the mode.
-struct Pass {
-    double a;
-    int b, c;
-    int mode;
-    std::optional<int> redrawnC;
-
-    [[nodiscard]] std::vector<float> values() const {
-        std::vector<float> v{rnd(a == 0 ? 0 : 1, 2)};
-        if (a != 0)
-            v.push_back(rnd(a * 2, 10));
-        v.push_back(rnd(-b, 10));
-        v.push_back(rnd(c, 10));
-        if (redrawnC)
-            v.push_back(rnd(*redrawnC, 6, 2));
-        v.push_back(rnd(mode, 3));
-        return v;
-    }
-};
+using Pass = test::CostPass;
 
 std::vector<float> script(std::initializer_list<Pass> passes) {
     std::vector<float> all;
