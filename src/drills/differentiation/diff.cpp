@@ -65,12 +65,6 @@ void Diff::Command15_Click() {
     showExercise();
 }
 
-void Diff::Pose(const DerivativeExercise& exercise) {
-    clearForExercise();
-    exercise_ = exercise;
-    showExercise();
-}
-
 // From (q + h, s·(q + h) − s·q + P(q)) to (q − h, ...): a slope too steep for
 // the plot's single-precision coordinates, or typed beyond the double range,
 // leaves no segment.

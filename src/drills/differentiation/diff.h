@@ -42,8 +42,6 @@ public:
     void Timer1_Timer();
 
     [[nodiscard]] const DerivativeExercise& Exercise() const { return exercise_; }
-    // Poses this exercise as "&Ny opgave" would (tests and benchmarks).
-    void Pose(const DerivativeExercise& exercise);
 
 private:
     void BuildWindow(Layout& layout) override;

@@ -67,8 +67,9 @@ void Gtm::startPass() {
 }
 
 // The given function's boxes, the keys and the given curve.
-void Gtm::showExercise(const CostDraw& draw, const PenCurve& givenQuadratic) {
-    exercise_ = CostExerciseOf(draw);
+void Gtm::showExercise(const CostGeneration& generated, const PenCurve& givenQuadratic) {
+    exercise_ = generated.exercise;
+    const CostDraw& draw = generated.draw;
     const CostGivenTexts given = GivenTextsOf(draw);
     const std::array<TextBox*, 9> all = boxes();
     const auto first = static_cast<std::size_t>(draw.mode) * 3;
@@ -79,24 +80,14 @@ void Gtm::showExercise(const CostDraw& draw, const PenCurve& givenQuadratic) {
     drawPen(f, draw.mode == CostFunction::Total ? pen::GivenTotal : givenQuadratic, {});
 }
 
-void Gtm::closeHelp() {
-    panels_.ResetAll();
-    Command12_Click();
-}
-
 void Gtm::Command1_Click() {
     startPass();
     ClearPlot(*ui->Picture1);
-    const CostGeneration g = MakeCostExercise();
-    showExercise(g.draw, pen::GivenQuadratic);
-    closeHelp();
-}
-
-void Gtm::Pose(const CostDraw& draw) {
-    startPass();
-    ClearPlot(*ui->Picture1);
-    showExercise(draw, pen::GivenQuadratic);
-    closeHelp();
+    showExercise(MakeCostExercise(), pen::GivenQuadratic);
+    // Every panel closed; the MC-given panel's "&Luk" also turns the diagram
+    // black.
+    panels_.ResetAll();
+    Command12_Click();
 }
 
 // The first exercise of a visit: frames the plot, draws by its own rules and
@@ -104,8 +95,7 @@ void Gtm::Pose(const CostDraw& draw) {
 void Gtm::Timer1_Timer() {
     PlotFrame(*ui->Picture1, 0, 20, 10, 0);
     startPass();
-    const CostGeneration g = MakeFirstCostExercise();
-    showExercise(g.draw, pen::GivenQuadraticFirst);
+    showExercise(MakeFirstCostExercise(), pen::GivenQuadraticFirst);
 }
 
 // --- Judging and giving ----------------------------------------------------------------

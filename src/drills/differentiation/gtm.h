@@ -74,15 +74,12 @@ public:
     void RestoreCostDiagram();
 
     [[nodiscard]] const CostExercise& Exercise() const { return exercise_; }
-    // Poses this exercise as "&Ny opgave" would (tests and benchmarks).
-    void Pose(const CostDraw& draw);
 
 private:
     void BuildWindow(Layout& layout) override;
     [[nodiscard]] std::array<TextBox*, 9> boxes() const;
     void startPass();
-    void showExercise(const CostDraw& draw, const PenCurve& givenQuadratic);
-    void closeHelp();
+    void showExercise(const CostGeneration& generated, const PenCurve& givenQuadratic);
     void drawPen(const CostPolynomial& f, const PenCurve& pen, Ink colour);
     [[nodiscard]] ControlArray<LineShape>& arrow(CostArrow which);
     [[nodiscard]] Label& boxLabel(CostFunction which);
