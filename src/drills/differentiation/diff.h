@@ -1,26 +1,56 @@
 #pragma once
 
+#include "drills/differentiation/diff_exercise.h"
 #include "exercise/exercise_window.h"
 
 namespace nbx {
 
-// The exercise window for the derivative of a polynomial at a point.
-// The controls its code touches, while it is loaded.
+// The controls of the derivative window that its code touches; the others
+// are found by name.
 struct DiffControls {
-    CommandButton* Command15 = nullptr;
-    Timer* Timer1 = nullptr;
+    // The help panel over the plot.
+    PictureBox* Picture2;
+    Label *Label26, *Label30, *Label49, *Label37, *Label7, *Label47, *Label18;
+    CommandButton *Command4, *Command5, *Command2;
+    // The statement, the polynomial and the answer row.
+    Label *Label5, *Label1, *Label25;
+    TextBox* Text1;
+    PictureBox* Picture1;
+    // The button column.
+    CommandButton* Command15; // "&Ny opgave"
+    CommandButton* Command1;  // "&Hjælp"
+    CommandButton* Command13; // "&OK"
+    CommandButton* Command14; // "&Giv svaret"
+    Timer* Timer1;
 };
 
+// The derivative window: the student types P'(q) of a quadratic or cubic
+// polynomial and sees the tangent.
 class Diff final : public ExerciseWindow<DiffControls> {
 public:
+    using Controls = DiffControls;
     Diff();
 
     void Form_Load() override;
     void Command15_Click(); // "&Ny opgave"
+    void Command13_Click(); // "&OK"
+    void Command14_Click(); // "&Giv svaret"
+    void Command1_Click();  // "&Hjælp"
+    void Command4_Click();  // first "Vis": the derivative
+    void Command5_Click();  // second "Vis": the value at q
+    void Command2_Click();  // "&Luk"
     void Timer1_Timer();
+
+    [[nodiscard]] const DerivativeExercise& Exercise() const { return exercise_; }
 
 private:
     void BuildWindow(Layout& layout) override;
+    void clearForExercise();
+    void showExercise();
+    void drawTangent(double slope, double halfWidth, const QColor& colour);
+    void drawExpectedTangent();
+
+    DerivativeExercise exercise_;
 };
 
 } // namespace nbx
