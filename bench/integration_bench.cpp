@@ -1,4 +1,5 @@
 #include "drills/integration/integ.h"
+#include "drills/integration/integ2.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,10 +54,11 @@ BENCHMARK(BM_IntegNewExercise);
 
 void BM_IntegJudgeRight(benchmark::State& state) {
     OpenWindow<nbx::Integ> open;
+    const QString right = nbx::GivenAnswerOf(kWideParabola).replace(u',', u'.');
     for (auto _ : state) {
         state.PauseTiming();
         open.window.Pose(kWideParabola);
-        open.window.ui->Text22->setText(QStringLiteral("138"));
+        open.window.ui->Text22->setText(right);
         state.ResumeTiming();
         open.window.Command4_Click();
     }
@@ -94,5 +96,71 @@ void BM_IntegVisit(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_IntegVisit);
+
+// The heaviest kinked exercise: the flattest falling piece 2 runs on to
+// about Q = 54 before it leaves |P| <= 20, on both plots.
+const nbx::KinkedIntegralExercise kLongPiece = nbx::WithIntegrals({0.5f, 1, -0.5f, 7, 3, 9, 6});
+
+void BM_Integ2NewExercise(benchmark::State& state) {
+    OpenWindow<nbx::Integ2> open;
+    for (auto _ : state)
+        open.window.Command3_Click();
+}
+BENCHMARK(BM_Integ2NewExercise);
+
+void BM_Integ2PoseLongestPiece(benchmark::State& state) {
+    OpenWindow<nbx::Integ2> open;
+    for (auto _ : state)
+        open.window.Pose(kLongPiece);
+}
+BENCHMARK(BM_Integ2PoseLongestPiece);
+
+void BM_Integ2JudgeRight(benchmark::State& state) {
+    OpenWindow<nbx::Integ2> open;
+    const QString right = nbx::GivenAnswerOf(kLongPiece).replace(u',', u'.');
+    for (auto _ : state) {
+        state.PauseTiming();
+        open.window.Pose(kLongPiece);
+        open.window.ui->Text1->setText(right);
+        state.ResumeTiming();
+        open.window.Command1_Click();
+    }
+}
+BENCHMARK(BM_Integ2JudgeRight);
+
+void BM_Integ2GiveAnswer(benchmark::State& state) {
+    OpenWindow<nbx::Integ2> open;
+    for (auto _ : state) {
+        state.PauseTiming();
+        open.window.Pose(kLongPiece);
+        state.ResumeTiming();
+        open.window.Command2_Click();
+    }
+}
+BENCHMARK(BM_Integ2GiveAnswer);
+
+void BM_Integ2HelpAndVis(benchmark::State& state) {
+    OpenWindow<nbx::Integ2> open;
+    for (auto _ : state) {
+        state.PauseTiming();
+        open.window.Pose(kLongPiece);
+        state.ResumeTiming();
+        open.window.Command4_Click();
+        open.window.Command6_Click();
+    }
+}
+BENCHMARK(BM_Integ2HelpAndVis);
+
+void BM_Integ2Visit(benchmark::State& state) {
+    EnsureApplication();
+    nbx::Integ2 window;
+    for (auto _ : state) {
+        window.Show();
+        window.ui->Timer1->Fire();
+        window.Unload();
+        Settle();
+    }
+}
+BENCHMARK(BM_Integ2Visit);
 
 } // namespace
