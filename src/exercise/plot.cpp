@@ -79,16 +79,35 @@ void DrawCross(PictureBox& box, double x, double y, double half, Ink colour) {
     DrawSegmentD(box, x, y - half, x, y + half, colour);
 }
 
-void ShadeArea(PictureBox& box, const PlotFunction& f, float a, float b, Ink colour) {
-    constexpr double kStep = 0.01;
+namespace {
+constexpr double kRunStep = 0.01;
+} // namespace
+
+bool RunHasReachedEnd(double x, float end) {
     // Equal at single precision is where the run meets its end; the half step
-    // stops a sum that slipped past it without adding a column at b.
-    const auto done = [b](double x) {
-        return ToSingle(x) == b || x > static_cast<double>(b) - kStep / 2;
-    };
-    for (double x = a; !done(x); x += kStep) {
+    // stops a sum that slipped past it without adding a column at the end.
+    return ToSingle(x) == end || x > static_cast<double>(end) - kRunStep / 2;
+}
+
+void ShadeArea(PictureBox& box, const PlotFunction& f, float a, float b, Ink colour) {
+    for (double x = a; !RunHasReachedEnd(x, b); x += kRunStep) {
         const float at = ToSingle(x);
         DrawSegment(box, at, 0, at, ToSingle(f(x)), colour);
+    }
+}
+
+void DrawDotCurve(PictureBox& box, float slope, float intercept, float x0, DotCurveEnd end) {
+    const auto y = [&](double x) { return double(slope) * x + intercept; };
+    if (end.kind == DotCurveEnd::Kind::AtX) {
+        for (double x = x0; !RunHasReachedEnd(x, end.value); x += kRunStep)
+            DrawDot(box, ToSingle(x), ToSingle(y(x)));
+        return;
+    }
+    for (double x = x0;; x += kRunStep) {
+        const double at = y(x);
+        DrawDot(box, ToSingle(x), ToSingle(at));
+        if (std::abs(at) > end.value)
+            return;
     }
 }
 

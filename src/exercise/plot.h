@@ -95,6 +95,26 @@ void DrawCross(PictureBox& box, double x, double y, double half, Ink colour = {}
 // or past the end draws nothing.
 void ShadeArea(PictureBox& box, const PlotFunction& f, float a, float b, Ink colour);
 
+// The end rule of every run that steps x by 0.01 up to an end it does not
+// draw (ShadeArea, DrawDotCurve): x has reached the end at single precision,
+// or lies within half a step of it or past it.
+[[nodiscard]] bool RunHasReachedEnd(double x, float end);
+
+// Where a dotted curve stops: before the dot at an end x, or after the first
+// dot whose |y| is above a limit.
+struct DotCurveEnd {
+    enum class Kind { AtX, BeyondY };
+    Kind kind;
+    float value;
+    static DotCurveEnd AtX(float xEnd) { return {Kind::AtX, xEnd}; }
+    static DotCurveEnd BeyondY(float limit) { return {Kind::BeyondY, limit}; }
+};
+
+// Dots in ink on y = slope·x + intercept from x0 every 0.01, x a double
+// running sum. The end at an x follows RunHasReachedEnd; the limit on |y|
+// needs a slope that is not 0.
+void DrawDotCurve(PictureBox& box, float slope, float intercept, float x0, DotCurveEnd end);
+
 // A segment in the box's ink, drawn dotted; the draw style returns to solid.
 void DrawDottedSegment(PictureBox& box, double x1, double y1, double x2, double y2);
 
