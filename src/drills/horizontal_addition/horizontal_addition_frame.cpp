@@ -6,6 +6,7 @@
 #include "platform/font.h"
 #include "platform/screen.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace nbx {
@@ -203,6 +204,13 @@ LabelSpec ComparisonGlyphOver(StoredName name, float captionLeft, float top, con
     const double left = captionLeft + (prefix + (covered - own) / 2) * TwipsPerPixel();
     return ComparisonGlyphSpec(std::move(name), static_cast<float>(left), top, std::move(glyph),
                                static_cast<float>(std::ceil(own) * TwipsPerPixel()));
+}
+
+LabelSpec ComparisonGlyphAfter(StoredName name, float storedLeft, float top, float captionLeft,
+                               const QString& caption, QString glyph, float width, float height) {
+    const double end = captionLeft + TextMeasure(FontSpec{}).width(caption) * TwipsPerPixel();
+    return ComparisonGlyphSpec(std::move(name), std::max(storedLeft, static_cast<float>(end)), top,
+                               std::move(glyph), width, height);
 }
 
 CommandButton* AddHelpStep(Layout& l, PictureBox& panel, const HelpStepDesign& s,

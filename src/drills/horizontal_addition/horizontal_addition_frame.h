@@ -85,6 +85,12 @@ void WriteBoxTexts(const std::function<TextBox*(int box)>& box, const BoxTexts& 
                                             const QString& caption, int at, int span,
                                             QString glyph);
 
+// The glyph standing after a caption: at its stored Left, or just past the caption's end
+// where this platform draws the caption wider.
+[[nodiscard]] LabelSpec ComparisonGlyphAfter(StoredName name, float storedLeft, float top,
+                                             float captionLeft, const QString& caption,
+                                             QString glyph, float width = 90, float height = 195);
+
 // One numbered help step: its number, its word-wrapped text, its "Vis".
 struct HelpStepDesign {
     QString numberName;

@@ -97,9 +97,10 @@ void Vaddi1::BuildWindow(Layout& l) {
               ComparisonGlyphOver(Indexed("Label9", index), left, 2640, kRowStatement, gap, 2, ge));
     c.Label11 = l.add(ComparisonGlyphOver({"Label11"}, 1720, 4080, kFirstRowBound,
                                           static_cast<int>(kFirstRowBound.indexOf(u'<')), 1, le));
-    l.add(c.Label9, ComparisonGlyphSpec(Indexed("Label9", 0), 2640, 4080, le));
+    l.add(c.Label9,
+          ComparisonGlyphAfter(Indexed("Label9", 0), 2640, 4080, 1720, kFirstRowBound, le));
     c.Label13 = l.add(ComparisonGlyphOver({"Label13"}, 2400, 4440, kLowerBound, 0, 1, le));
-    l.add(c.Label9, ComparisonGlyphSpec(Indexed("Label9", 1), 2640, 4440, le));
+    l.add(c.Label9, ComparisonGlyphAfter(Indexed("Label9", 1), 2640, 4440, 2400, kLowerBound, le));
 
     // The statement, P= a Q + b for Q ≥ 0, P ≥ 0, twice: the numbers lie in the gaps of
     // the captions, in front of them.
