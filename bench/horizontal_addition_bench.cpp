@@ -1,4 +1,5 @@
 #include "drills/horizontal_addition/vaddi1.h"
+#include "drills/horizontal_addition/vaddi2.h"
 
 #include <benchmark/benchmark.h>
 
@@ -78,7 +79,6 @@ BENCHMARK(BM_Vaddi1GiveAnswer);
 
 void BM_Vaddi1HelpSteps(benchmark::State& state) {
     OpenWindow<nbx::Vaddi1> open;
-    open.window.Command3_Click();
     for (auto _ : state) {
         state.PauseTiming();
         open.window.Pose(TwoIntervals());
@@ -101,5 +101,62 @@ void BM_Vaddi1Visit(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Vaddi1Visit);
+
+// Three falling functions, three intervals and an upper end.
+nbx::ThreeFunctionExercise ThreeIntervals() {
+    return nbx::SolveThreeFunctions({nbx::Direction::Falling, {-1, -2, -1}, {9, 7, 5}});
+}
+
+void BM_Vaddi2NewExercise(benchmark::State& state) {
+    OpenWindow<nbx::Vaddi2> open;
+    for (auto _ : state)
+        open.window.Command1_Click();
+}
+BENCHMARK(BM_Vaddi2NewExercise);
+
+void BM_Vaddi2Judge(benchmark::State& state) {
+    OpenWindow<nbx::Vaddi2> open;
+    open.window.Pose(ThreeIntervals());
+    for (int n = 21; n <= 31; ++n)
+        open.window.Box(n)->setText(QStringLiteral("1.5"));
+    for (auto _ : state)
+        open.window.Command2_Click();
+}
+BENCHMARK(BM_Vaddi2Judge);
+
+void BM_Vaddi2GiveAnswer(benchmark::State& state) {
+    OpenWindow<nbx::Vaddi2> open;
+    for (auto _ : state) {
+        state.PauseTiming();
+        open.window.Pose(ThreeIntervals());
+        state.ResumeTiming();
+        open.window.Command4_Click();
+    }
+}
+BENCHMARK(BM_Vaddi2GiveAnswer);
+
+void BM_Vaddi2HelpSteps(benchmark::State& state) {
+    OpenWindow<nbx::Vaddi2> open;
+    for (auto _ : state) {
+        state.PauseTiming();
+        open.window.Pose(ThreeIntervals());
+        open.window.Command3_Click();
+        state.ResumeTiming();
+        open.window.Vis3_Click();
+    }
+}
+BENCHMARK(BM_Vaddi2HelpSteps);
+
+void BM_Vaddi2Visit(benchmark::State& state) {
+    EnsureApplication();
+    nbx::Vaddi2 window;
+    for (auto _ : state) {
+        window.Show();
+        window.ui->Timer1->Fire();
+        window.Unload();
+        Settle();
+    }
+}
+BENCHMARK(BM_Vaddi2Visit);
 
 } // namespace
