@@ -25,6 +25,17 @@ enum class Direction { Falling = -1, Rising = 1 };
     return static_cast<int>(direction);
 }
 
+// A horizontal given function at price 0 or 10 would lie on the plots' edge: never posed.
+[[nodiscard]] constexpr bool IsEdgeLine(float slope, float intercept) {
+    return slope == 0 && (intercept == 0 || intercept == 10);
+}
+
+// A resulting slope (or quantity) rounded to hundredths, halves away from zero: below zero
+// with r = 0.499999. A float keeps its single-precision v·100.
+template <class T> [[nodiscard]] double RoundSlope(T v) {
+    return RoundToHundredths(v, kHalfBelowNegativeHorizontal);
+}
+
 // --- Help-table cells ---------------------------------------------------------------------
 
 // The function is not defined at that price, or the row is not used.

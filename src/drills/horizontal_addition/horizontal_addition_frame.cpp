@@ -213,15 +213,35 @@ LabelSpec ComparisonGlyphAfter(StoredName name, float storedLeft, float top, flo
                                std::move(glyph), width, height);
 }
 
-CommandButton* AddHelpStep(Layout& l, PictureBox& panel, const HelpStepDesign& s,
-                           std::function<void()> onShow) {
-    l.add(PanelTextSpec(s.numberName, s.numberLeft, s.top, 135, 195, s.number), &panel);
-    LabelSpec text = PanelTextSpec(s.textName, 240, s.top, s.textWidth, s.textHeight, s.text);
-    text.wordWrap = true;
-    l.add(text, &panel);
-    return l.add(PanelButtonSpec(s.showName, kShowCaption, 5280, s.showTop, PanelButtonWidth::Wide,
-                                 std::move(onShow)),
-                 &panel);
+std::array<CommandButton*, 3> AddAdditionHelpSteps(Layout& l, PictureBox& panel,
+                                                   const AdditionHelpStepsDesign& d,
+                                                   std::array<std::function<void()>, 3> onShow) {
+    const std::array<QString, 3> texts{EndPointStepText(), d.step2Text, d.step3Text};
+    const std::array<float, 3> tops{120, 1200, 2280}, showTops{120, d.vis2Top, 2280};
+    const std::array<float, 3> widths{5055, d.step2Width, 4935}, heights{975, 975, 400};
+    std::array<CommandButton*, 3> shows{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        l.add(PanelTextSpec(d.numberNames[i], i == 0 ? 80 : 75, tops[i], 135, 195,
+                            QStringLiteral("%1)").arg(i + 1)),
+              &panel);
+        LabelSpec text =
+            PanelTextSpec(d.textNames[i], 240, tops[i], widths[i], heights[i], texts[i]);
+        text.wordWrap = true;
+        l.add(text, &panel);
+        shows[i] = l.add(PanelButtonSpec(QStringLiteral("Vis%1").arg(i + 1), kShowCaption, 5280,
+                                         showTops[i], PanelButtonWidth::Wide, std::move(onShow[i])),
+                         &panel);
+    }
+    return shows;
+}
+
+QString QuantityStepText(int blanks) {
+    return QStringLiteral("Bestem for hver P-værdi de tilsvarende Q-værdier for hver funktion, "
+                          "indsæt dem i hjælpeskemaet under \"Q1\" og \"Q2\" og addér dem i "
+                          "\"Qtotal\".") +
+           QString(blanks, u' ') +
+           QStringLiteral("Hvis der er en vandret linie, indsættes 0 som første Q-værdi og "
+                          "uendeligt (oo) som anden.");
 }
 
 QString EndPointStepText() {

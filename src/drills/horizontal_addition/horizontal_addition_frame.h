@@ -91,22 +91,26 @@ void WriteBoxTexts(const std::function<TextBox*(int box)>& box, const BoxTexts& 
                                              float captionLeft, const QString& caption,
                                              QString glyph, float width = 90, float height = 195);
 
-// One numbered help step: its number, its word-wrapped text, its "Vis".
-struct HelpStepDesign {
-    QString numberName;
-    float numberLeft = 75;
-    QString number;
-    QString textName;
-    float textWidth = 5055, textHeight = 975;
-    QString text;
-    QString showName;
-    float top = 0, showTop = 0;
+// The three numbered steps of a horizontal-addition help panel: "1)", "2)", "3)" with their
+// word-wrapped texts and "Vis" buttons (Vis1, Vis2, Vis3) at the panel's right. Step 1's text
+// is the same in every window.
+struct AdditionHelpStepsDesign {
+    std::array<QString, 3> numberNames; // the labels "1)", "2)", "3)"
+    std::array<QString, 3> textNames;
+    QString step2Text, step3Text;
+    float step2Width = 5055; // step 1 is 5055 wide, step 3 4935
+    float vis2Top = 1200;
 };
-[[nodiscard]] CommandButton* AddHelpStep(Layout& layout, PictureBox& panel,
-                                         const HelpStepDesign& step, std::function<void()> onShow);
+[[nodiscard]] std::array<CommandButton*, 3>
+AddAdditionHelpSteps(Layout& layout, PictureBox& panel, const AdditionHelpStepsDesign& design,
+                     std::array<std::function<void()>, 3> onShow);
 
-// The text of step 1, shared by every horizontal-addition window.
+// Step 1's text: the breakpoint prices, the same in every horizontal-addition window.
 [[nodiscard]] QString EndPointStepText();
+
+// Step 2's text: the quantities and their sum, then, after a run of blanks that breaks the
+// line, what to do with a horizontal line.
+[[nodiscard]] QString QuantityStepText(int blanks);
 
 // The task text under the statement.
 inline const QString kAdditionTask =

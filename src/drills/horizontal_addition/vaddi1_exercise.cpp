@@ -13,11 +13,6 @@ Row BlankRow() {
     return {BlankCell(), BlankCell(), BlankCell(), BlankCell()};
 }
 
-// A horizontal function at price 0 or 10 lies on the plot's edge and is never posed.
-bool IsEdgeLine(float slope, float intercept) {
-    return slope == 0 && (intercept == 0 || intercept == 10);
-}
-
 bool BreaksRules(const TwoFunctionDraw& d) {
     return (d.slope1 == 0 && d.slope2 == 0) || IsEdgeLine(d.slope1, d.intercept1) ||
            IsEdgeLine(d.slope2, d.intercept2);
@@ -113,10 +108,6 @@ void SolveBothSloped(TwoFunctionExercise& e, double& firstSlope, double& firstIn
         k[1] = k[2];
         k[2] = BlankRow();
     }
-}
-
-double RoundSlope(double slope) {
-    return RoundToHundredths(slope, kHalfBelowNegativeHorizontal);
 }
 
 void RoundNumbers(TwoFunctionTable& key) {

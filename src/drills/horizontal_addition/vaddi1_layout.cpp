@@ -14,15 +14,6 @@ namespace {
 
 constexpr ColumnPlace kColumn{.left = 3360, .top = 3240};
 
-QString Step2Text() {
-    return QStringLiteral("Bestem for hver P-værdi de tilsvarende Q-værdier for hver funktion, "
-                          "indsæt dem i hjælpeskemaet under \"Q1\" og \"Q2\" og addér dem i "
-                          "\"Qtotal\".") +
-           QString(101, u' ') +
-           QStringLiteral("Hvis der er en vandret linie, indsættes 0 som første Q-værdi og "
-                          "uendeligt (oo) som anden.");
-}
-
 const QString kStep3Text =
     QStringLiteral("Beregn den eller de resulterende funktioner ved at beregne forskrifterne for "
                    "linierne mellem de samhørende Qtotal- og P-værdier.");
@@ -50,36 +41,16 @@ void Vaddi1::BuildWindow(Layout& l) {
     // The help panel, over the button column and the result plot.
     c.Picture3 = l.add(HelpPanelSpec("Picture3", 3360, 2880, 6135, 3255));
     PictureBox& panel = *c.Picture3;
-    c.Vis1 = AddHelpStep(l, panel,
-                         {.numberName = "Label27",
-                          .numberLeft = 80,
-                          .number = "1)",
-                          .textName = "Label24",
-                          .text = EndPointStepText(),
-                          .showName = "Vis1",
-                          .top = 120,
-                          .showTop = 120},
-                         [this] { Vis1_Click(); });
-    c.Vis2 = AddHelpStep(l, panel,
-                         {.numberName = "Label26",
-                          .number = "2)",
-                          .textName = "Label25",
-                          .text = Step2Text(),
-                          .showName = "Vis2",
-                          .top = 1200,
-                          .showTop = 1200},
-                         [this] { Vis2_Click(); });
-    c.Vis3 = AddHelpStep(l, panel,
-                         {.numberName = "Label29",
-                          .number = "3)",
-                          .textName = "Label28",
-                          .textWidth = 4935,
-                          .textHeight = 400,
-                          .text = kStep3Text,
-                          .showName = "Vis3",
-                          .top = 2280,
-                          .showTop = 2280},
-                         [this] { Vis3_Click(); });
+    const auto shows = AddAdditionHelpSteps(
+        l, panel,
+        {.numberNames = {"Label27", "Label26", "Label29"},
+         .textNames = {"Label24", "Label25", "Label28"},
+         .step2Text = QuantityStepText(101),
+         .step3Text = kStep3Text},
+        {[this] { Vis1_Click(); }, [this] { Vis2_Click(); }, [this] { Vis3_Click(); }});
+    c.Vis1 = shows[0];
+    c.Vis2 = shows[1];
+    c.Vis3 = shows[2];
     c.Label23 = l.add(PanelTextSpec("Label23", 240, 2760, 4215, 375, {}), &panel);
     c.Command5 = l.add(PanelButtonSpec("Command5", kCloseCaption, 5280, 2760,
                                        PanelButtonWidth::Wide, [this] { Command5_Click(); }),

@@ -17,7 +17,7 @@ bool BreaksRules(const ThreeFunctionDraw& d) {
     if ((a[0] == 0 && a[1] == 0) || (a[1] == 0 && a[2] == 0) || (a[0] == 0 && a[2] == 0))
         return true;
     for (std::size_t i = 0; i < 3; ++i)
-        if (a[i] == 0 && (d.intercept[i] == 0 || d.intercept[i] == 10))
+        if (IsEdgeLine(a[i], d.intercept[i]))
             return true;
     return false;
 }
@@ -105,10 +105,6 @@ MixedCell QuantityAt(const ThreeFunctionDraw& d, std::size_t f, float p) {
     if (q < 0)
         return BlankCell();
     return MixedCell(static_cast<double>(q + 0.0f));
-}
-
-double RoundSlope(float slope) {
-    return RoundToHundredths(slope, kHalfBelowNegativeHorizontal);
 }
 
 Stroke Piece(Pen pen, double slope, double intercept, double from, double to) {

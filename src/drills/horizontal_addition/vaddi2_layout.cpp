@@ -18,15 +18,6 @@ const QString kStatement = QStringLiteral("P=    Q +    for Q>0, P>0");
 const QString kFirstRowBound = QStringLiteral(" for          0<Q");
 const QString kLowerBound = QStringLiteral("<Q");
 
-QString Step2Text() {
-    return QStringLiteral("Bestem for hver P-værdi de tilsvarende Q-værdier for hver funktion, "
-                          "indsæt dem i hjælpeskemaet under \"Q1\" og \"Q2\" og addér dem i "
-                          "\"Qtotal\".") +
-           QString(99, u' ') +
-           QStringLiteral("Hvis der er en vandret linie, indsættes 0 som første Q-værdi og "
-                          "uendeligt (oo) som anden.");
-}
-
 QString Step3Text() {
     return QStringLiteral("Beregn den eller de resulterende funktioner ved at beregne") +
            QString(9, u' ') +
@@ -56,37 +47,18 @@ void Vaddi2::BuildWindow(Layout& l) {
     // The help panel, over the button column and the result plot.
     c.Picture10 = l.add(HelpPanelSpec("Picture10", 3360, 3000, 6135, 3255));
     PictureBox& panel = *c.Picture10;
-    c.Vis1 = AddHelpStep(l, panel,
-                         {.numberName = "Label38",
-                          .numberLeft = 80,
-                          .number = "1)",
-                          .textName = "Label15",
-                          .text = EndPointStepText(),
-                          .showName = "Vis1",
-                          .top = 120,
-                          .showTop = 120},
-                         [this] { Vis1_Click(); });
-    c.Vis2 = AddHelpStep(l, panel,
-                         {.numberName = "Label40",
-                          .number = "2)",
-                          .textName = "Label29",
-                          .textWidth = 4935,
-                          .text = Step2Text(),
-                          .showName = "Vis2",
-                          .top = 1200,
-                          .showTop = 1320},
-                         [this] { Vis2_Click(); });
-    c.Vis3 = AddHelpStep(l, panel,
-                         {.numberName = "Label42",
-                          .number = "3)",
-                          .textName = "Label36",
-                          .textWidth = 4935,
-                          .textHeight = 400,
-                          .text = Step3Text(),
-                          .showName = "Vis3",
-                          .top = 2280,
-                          .showTop = 2280},
-                         [this] { Vis3_Click(); });
+    const auto shows = AddAdditionHelpSteps(
+        l, panel,
+        {.numberNames = {"Label38", "Label40", "Label42"},
+         .textNames = {"Label15", "Label29", "Label36"},
+         .step2Text = QuantityStepText(99),
+         .step3Text = Step3Text(),
+         .step2Width = 4935,
+         .vis2Top = 1320},
+        {[this] { Vis1_Click(); }, [this] { Vis2_Click(); }, [this] { Vis3_Click(); }});
+    c.Vis1 = shows[0];
+    c.Vis2 = shows[1];
+    c.Vis3 = shows[2];
     LabelSpec hint = PanelTextSpec("Label25", 240, 2700, 0, 240, {});
     hint.autoSize = true;
     c.Label25 = l.add(hint, &panel);

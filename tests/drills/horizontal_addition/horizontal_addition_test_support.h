@@ -1,14 +1,23 @@
 #pragma once
 
 #include "drills/horizontal_addition/horizontal_addition.h"
+#include "platform/picturebox.h"
 
 #include <QString>
 
+#include <array>
 #include <map>
 #include <ostream>
 #include <vector>
 
 namespace nbx::test {
+
+inline constexpr Direction kFalling = Direction::Falling;
+inline constexpr Direction kRising = Direction::Rising;
+
+inline MixedCell N(double v) {
+    return MixedCell(v);
+}
 
 inline const MixedCell Blank = BlankCell();
 inline const MixedCell Oo = InfiniteCell();
@@ -77,6 +86,15 @@ inline std::vector<BandStroke> BandStrokesOf(const Strokes& strokes) {
     for (const Stroke& s : strokes)
         out.push_back({10 - s.y1, s.x1, s.x2});
     return out;
+}
+
+// What one colour drew on a plot box, as (x1, y1, x2, y2) in drawing order.
+inline std::vector<std::array<float, 4>> Drawn(const PictureBox& plot, const QColor& colour) {
+    std::vector<std::array<float, 4>> lines;
+    for (const DrawItem& item : plot.displayList())
+        if (item.color == colour)
+            lines.push_back({item.x1, item.y1, item.x2, item.y2});
+    return lines;
 }
 
 } // namespace nbx::test

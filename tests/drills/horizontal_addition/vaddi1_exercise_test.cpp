@@ -22,12 +22,9 @@ using test::RowName;
 using test::Typed;
 using test::VisibleBlocksOf;
 
-MixedCell N(double v) {
-    return MixedCell(v);
-}
-
-constexpr Direction kFalling = Direction::Falling;
-constexpr Direction kRising = Direction::Rising;
+using test::kFalling;
+using test::kRising;
+using test::N;
 
 // --- Generation --------------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "drills/horizontal_addition/vaddi1.h"
 
 #include "drills/exercise_properties.h"
+#include "drills/horizontal_addition/horizontal_addition_test_support.h"
 #include "exercise/colors.h"
 #include "support/qstring_print.h"
 #include "support/scripted_random.h"
@@ -12,6 +13,7 @@ namespace nbx {
 namespace {
 
 using test::Click;
+using test::Drawn;
 using test::FireTimer;
 using test::Retype;
 using test::ScriptedRandom;
@@ -41,15 +43,6 @@ protected:
         for (const auto& [n, text] : texts)
             Retype(*w.ui->text[static_cast<std::size_t>(n)], text);
         Click(*w.ui->Command2);
-    }
-
-    // What one colour drew on a plot, as (x1, y1, x2, y2).
-    static std::vector<std::array<float, 4>> drawn(const PictureBox& plot, const QColor& colour) {
-        std::vector<std::array<float, 4>> lines;
-        for (const DrawItem& item : plot.displayList())
-            if (item.color == colour)
-                lines.push_back({item.x1, item.y1, item.x2, item.y2});
-        return lines;
     }
 
     Vaddi1 w;
@@ -142,7 +135,7 @@ TEST_F(Vaddi1Test, WrongThenCorrectedAnswer) {
     EXPECT_EQ(w.ui->Text20->BackColor(), MarkRed());
     EXPECT_EQ(w.ui->Text1->BackColor(), QColor(Qt::white));
     EXPECT_TRUE(w.ui->Text4->HasFocus());
-    EXPECT_TRUE(drawn(*w.ui->Picture7, KeyGreen()).empty());
+    EXPECT_TRUE(Drawn(*w.ui->Picture7, KeyGreen()).empty());
 
     // Corrected with the comma as typed: every red box white again, "RIGTIGT" in front.
     Retype(*w.ui->Text2, "6,67");
@@ -156,7 +149,7 @@ TEST_F(Vaddi1Test, WrongThenCorrectedAnswer) {
     EXPECT_EQ(w.ui->Text2->BackColor(), QColor(Qt::white));
     EXPECT_EQ(w.ui->Text20->BackColor(), QColor(Qt::white));
     EXPECT_TRUE(w.ui->Command1->HasFocus());
-    const auto key = drawn(*w.ui->Picture7, KeyGreen());
+    const auto key = Drawn(*w.ui->Picture7, KeyGreen());
     ASSERT_EQ(key.size(), 2u);
     EXPECT_EQ(key[0], (std::array<float, 4>{0, 2, 1, 4}));
     EXPECT_EQ(key[1][2], 20);
@@ -218,7 +211,7 @@ TEST_F(Vaddi1Test, HelpStepsEachRunThePreviousOne) {
     EXPECT_EQ(w.ui->Text8->Text(), "6");
     EXPECT_EQ(w.ui->Text11->Text(), " ") << "step 1 fills the P column only";
     EXPECT_TRUE(w.ui->Vis2->HasFocus());
-    const std::size_t blocks = drawn(*w.ui->Picture4, MarkRed()).size();
+    const std::size_t blocks = Drawn(*w.ui->Picture4, MarkRed()).size();
     EXPECT_GE(blocks, 12u);
 
     Click(*w.ui->Vis3);
@@ -228,9 +221,9 @@ TEST_F(Vaddi1Test, HelpStepsEachRunThePreviousOne) {
     EXPECT_EQ(w.ui->Label23->Caption(),
               "Her fra ( 0 ; 8 ) til ( 1 ; 6 ) og fra ( 1 ; 6 ) til ( 10 ; 0 ).");
     EXPECT_EQ(w.ui->Text1->Text(), "-0,67");
-    EXPECT_EQ(drawn(*w.ui->Picture4, MarkRed()).size(), 2 * blocks) << "step 3 redid step 1";
-    EXPECT_FALSE(drawn(*w.ui->Picture7, PlotBlue()).empty());
-    EXPECT_EQ(drawn(*w.ui->Picture7, KeyGreen()).size(), 2u);
+    EXPECT_EQ(Drawn(*w.ui->Picture4, MarkRed()).size(), 2 * blocks) << "step 3 redid step 1";
+    EXPECT_FALSE(Drawn(*w.ui->Picture7, PlotBlue()).empty());
+    EXPECT_EQ(Drawn(*w.ui->Picture7, KeyGreen()).size(), 2u);
 
     Click(*w.ui->Command5);
     EXPECT_FALSE(w.ui->Picture3->Visible());

@@ -20,12 +20,9 @@ using test::Oo;
 using test::RowName;
 using test::Typed;
 
-MixedCell N(double v) {
-    return MixedCell(v);
-}
-
-constexpr Direction kFalling = Direction::Falling;
-constexpr Direction kRising = Direction::Rising;
+using test::kFalling;
+using test::kRising;
+using test::N;
 
 ThreeFunctionDraw Draw(Direction dir, std::array<float, 3> slope, std::array<float, 3> intercept) {
     return {dir, slope, intercept};

@@ -1,6 +1,7 @@
 #include "drills/horizontal_addition/vaddi2.h"
 
 #include "drills/exercise_properties.h"
+#include "drills/horizontal_addition/horizontal_addition_test_support.h"
 #include "exercise/colors.h"
 #include "support/qstring_print.h"
 #include "support/scripted_random.h"
@@ -10,6 +11,7 @@ namespace nbx {
 namespace {
 
 using test::Click;
+using test::Drawn;
 using test::FireTimer;
 using test::Retype;
 using test::ScriptedRandom;
@@ -45,14 +47,6 @@ protected:
         for (const auto& [n, text] : texts)
             Retype(*w.Box(n), text);
         Click(*w.ui->Command2);
-    }
-
-    static std::vector<std::array<float, 4>> drawn(const PictureBox& plot, const QColor& colour) {
-        std::vector<std::array<float, 4>> lines;
-        for (const DrawItem& item : plot.displayList())
-            if (item.color == colour)
-                lines.push_back({item.x1, item.y1, item.x2, item.y2});
-        return lines;
     }
 
     const std::map<int, QString> kThreeRight{{21, "-1"},   {22, "9"}, {23, "2"},   {24, "-0,67"},
@@ -167,7 +161,7 @@ TEST_F(Vaddi2Test, WrongMarksExactlyTheFailingBoxesThenACorrectedPressIsRight) {
         EXPECT_EQ(w.Box(n)->BackColor(), n == 22 || n == 27 ? MarkRed() : QColor(Qt::white)) << n;
     EXPECT_TRUE(w.Box(21)->HasFocus());
     EXPECT_TRUE(w.ui->Command4->Visible());
-    EXPECT_TRUE(drawn(*w.ui->Picture9, KeyGreen()).empty());
+    EXPECT_TRUE(Drawn(*w.ui->Picture9, KeyGreen()).empty());
 
     Retype(*w.Box(22), "9");
     Retype(*w.Box(27), "5");
@@ -176,7 +170,7 @@ TEST_F(Vaddi2Test, WrongMarksExactlyTheFailingBoxesThenACorrectedPressIsRight) {
     EXPECT_TRUE(w.ui->Label74->Visible()) << "FORKERT stays behind RIGTIGT";
     EXPECT_EQ(w.Box(22)->BackColor(), QColor(Qt::white));
     EXPECT_TRUE(w.ui->Command1->HasFocus());
-    const auto key = drawn(*w.ui->Picture9, KeyGreen());
+    const auto key = Drawn(*w.ui->Picture9, KeyGreen());
     ASSERT_EQ(key.size(), 3u);
     EXPECT_EQ(key[0][2], 2);
     EXPECT_EQ(key[2][2], 20);
@@ -190,8 +184,8 @@ TEST_F(Vaddi2Test, OneIntervalFocusesRowTwoAndTextPastTheDoubleRangeIsRedAndNotD
     EXPECT_EQ(w.Box(25)->BackColor(), MarkRed());
     EXPECT_EQ(w.Box(26)->BackColor(), MarkRed());
     Click(*w.ui->Command4);
-    EXPECT_TRUE(drawn(*w.ui->Picture9, MarkRed()).empty()) << "an infinite intercept is not drawn";
-    EXPECT_EQ(drawn(*w.ui->Picture9, KeyGreen()).size(), 1u);
+    EXPECT_TRUE(Drawn(*w.ui->Picture9, MarkRed()).empty()) << "an infinite intercept is not drawn";
+    EXPECT_EQ(Drawn(*w.ui->Picture9, KeyGreen()).size(), 1u);
 }
 
 TEST_F(Vaddi2Test, GivingTheAnswerDrawsTypedToFiftyAndWritesEveryUsedBox) {
@@ -226,7 +220,7 @@ TEST_F(Vaddi2Test, HelpStepsFillTheTableDrawAndAnswer) {
     Click(*w.ui->Vis1);
     EXPECT_EQ(w.Box(4)->Text(), "0");
     EXPECT_EQ(w.Box(8)->Text(), " ");
-    EXPECT_EQ(drawn(*w.ui->Picture4, MarkRed()).size(), 14u) << "two blocks of seven";
+    EXPECT_EQ(Drawn(*w.ui->Picture4, MarkRed()).size(), 14u) << "two blocks of seven";
     EXPECT_TRUE(w.ui->Vis2->HasFocus());
 
     Click(*w.ui->Vis2);
@@ -234,17 +228,17 @@ TEST_F(Vaddi2Test, HelpStepsFillTheTableDrawAndAnswer) {
     EXPECT_EQ(w.ui->Label25->Caption(),
               "Her fra ( 0 ; 9 ) til ( 2 ; 7 ), fra ( 2 ; 7 ) til ( 5 ; 5 ) og fra ");
     EXPECT_EQ(w.ui->Label27->Caption(), "( 5 ; 5 ) til ( 17,5 ; 0 ).");
-    EXPECT_EQ(drawn(*w.ui->Picture7, QColor(Qt::black)).size(), 1u + 10u) << "ink bands";
+    EXPECT_EQ(Drawn(*w.ui->Picture7, QColor(Qt::black)).size(), 1u + 10u) << "ink bands";
 
     Click(*w.ui->Vis3);
     EXPECT_FALSE(w.ui->Command2->Visible());
     EXPECT_TRUE(w.ui->Command7->HasFocus());
     EXPECT_EQ(w.Box(28)->Text(), "-0,4");
     EXPECT_EQ(w.Box(31)->Text(), "17,5");
-    const auto key = drawn(*w.ui->Picture9, KeyGreen());
+    const auto key = Drawn(*w.ui->Picture9, KeyGreen());
     ASSERT_EQ(key.size(), 3u);
     EXPECT_EQ(key[2][2], 50);
-    EXPECT_EQ(drawn(*w.ui->Picture9, PlotBlue()).size(), 15u);
+    EXPECT_EQ(Drawn(*w.ui->Picture9, PlotBlue()).size(), 15u);
 
     Click(*w.ui->Command7);
     EXPECT_FALSE(w.ui->Picture10->Visible());
