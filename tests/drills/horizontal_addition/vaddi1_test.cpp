@@ -137,6 +137,13 @@ TEST_F(Vaddi1Test, WrongThenCorrectedAnswer) {
     EXPECT_TRUE(w.ui->Text4->HasFocus());
     EXPECT_TRUE(Drawn(*w.ui->Picture7, KeyGreen()).empty());
 
+    // A second wrong press: the box corrected in between is white, the other still red.
+    Retype(*w.ui->Text2, "6,67");
+    Click(*w.ui->Command2);
+    EXPECT_EQ(w.Column().Seen(), FrameState::Wrong);
+    EXPECT_EQ(w.ui->Text2->BackColor(), QColor(Qt::white));
+    EXPECT_EQ(w.ui->Text20->BackColor(), MarkRed());
+
     // Corrected with the comma as typed: every red box white again, "RIGTIGT" in front.
     Retype(*w.ui->Text2, "6,67");
     Retype(*w.ui->Text20, "10,005");

@@ -188,6 +188,29 @@ TEST_F(Vaddi2Test, OneIntervalFocusesRowTwoAndTextPastTheDoubleRangeIsRedAndNotD
     EXPECT_EQ(Drawn(*w.ui->Picture9, KeyGreen()).size(), 1u);
 }
 
+TEST_F(Vaddi2Test, SingleLowerBoundIsExactlyZeroHoweverItIsLeft) {
+    pose(Draw(Direction::Falling, {-1, -2, -1}, {7, 7, 7}));
+    for (const char* lower : {" ", "", "0.00", "abc", "-0"}) {
+        answer({{24, "-0,4"}, {25, "7"}, {26, lower}, {27, "17,5"}});
+        EXPECT_EQ(w.Column().Seen(), FrameState::Right) << '"' << lower << '"';
+        pose(Draw(Direction::Falling, {-1, -2, -1}, {7, 7, 7}));
+    }
+}
+
+// The last step leaves "&Giv svaret" shown; it then reads the texts the step wrote with
+// their decimal commas, so "-0,67" and "8,33" draw as -0 and 8.
+TEST_F(Vaddi2Test, GivingTheAnswerAfterTheLastStepReadsItsCommaTexts) {
+    answer({{21, "5"}});
+    Click(*w.ui->Command3);
+    Click(*w.ui->Vis3);
+    ASSERT_TRUE(w.ui->Command4->Visible());
+    const std::size_t before = Drawn(*w.ui->Picture9, MarkRed()).size();
+    Click(*w.ui->Command4);
+    const auto red = Drawn(*w.ui->Picture9, MarkRed());
+    ASSERT_EQ(red.size(), before + 3);
+    EXPECT_EQ(red[before + 1], (std::array<float, 4>{2, 2, 5, 2}));
+}
+
 TEST_F(Vaddi2Test, GivingTheAnswerDrawsTypedToFiftyAndWritesEveryUsedBox) {
     pose(Draw(Direction::Falling, {0, -1, -3}, {9, 7, 6}));
     answer({{24, "2"}, {25, "3"}});
