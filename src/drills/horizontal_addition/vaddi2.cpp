@@ -1,24 +1,155 @@
 #include "drills/horizontal_addition/vaddi2.h"
 
+#include "exercise/colors.h"
+#include "exercise/plot.h"
+
 namespace nbx {
+
+namespace {
+
+// A Vis step that goes on to show the answer draws the last piece out to here.
+constexpr double kShownTo = 50;
+// After a right answer the last piece runs to the right edge.
+constexpr double kPlotEdge = 20;
+
+} // namespace
 
 Vaddi2::Vaddi2()
     : ExerciseWindow(QStringLiteral("Vaddi2"),
                      FormSpec{.caption = QStringLiteral("Numbrix - Vandret addition - Niveau 2")}) {
 }
 
-void Vaddi2::BuildWindow(Layout& l) {
-    Controls& c = NewControls();
-    c.Command1 =
-        l.add(ColumnButtonSpec(ColumnPlace{.left = 3360, .top = 3240}, ColumnRole::NewExercise,
-                               "Command1", [this] { Command1_Click(); }));
-    c.Timer1 = AddStartTimer(l, "Timer1", [this] { Timer1_Timer(); });
+TextBox* Vaddi2::Box(int number) const {
+    return ui->text.at(static_cast<std::size_t>(number));
 }
 
-void Vaddi2::Command1_Click() {}
+StrokeTargets Vaddi2::plots() const {
+    return {.function1 = ui->Picture4,
+            .function2 = ui->Picture5,
+            .function3 = ui->Picture7,
+            .result = ui->Picture9};
+}
+
+void Vaddi2::write(const BoxTexts& texts) {
+    WriteBoxTexts([this](int n) { return Box(n); }, texts);
+}
+
+void Vaddi2::Command1_Click() {
+    Pose(MakeThreeFunctionExercise(exercise_));
+}
+
+void Vaddi2::Pose(const ThreeFunctionExercise& exercise) {
+    exercise_ = exercise;
+    showExercise();
+}
+
+void Vaddi2::showExercise() {
+    Controls& c = *ui;
+    panels_.ResetAll();
+    c.Label25->setCaption(QStringLiteral(" "));
+    c.Label27->setCaption(QStringLiteral(" "));
+    Box(1)->SetFocus();
+    column_.Enter(FrameState::Posed);
+
+    // Row 2 is always shown: it holds the only interval, or the second.
+    const int count = exercise_.intervalCount;
+    const bool upper = exercise_.hasUpperEnd;
+    for (Control* first : std::initializer_list<Control*>{
+             c.Label63, c.Label64, c.Label13, c.Label65, c.Label9, Box(21), Box(22), Box(23)})
+        first->setVisible(count >= 2);
+    c.Label23->setVisible(count == 1);
+    c.Label11->setVisible(count == 3 || upper);
+    Box(27)->setVisible(count == 3 || upper);
+    for (Control* third : std::initializer_list<Control*>{c.Label70, c.Label71, c.Label72,
+                                                          c.Label73, Box(28), Box(29), Box(30)})
+        third->setVisible(count == 3);
+    c.Label44->setVisible(count == 3 && upper);
+    Box(31)->setVisible(count == 3 && upper);
+
+    for (int n = 1; n <= 20; ++n)
+        Box(n)->setText(QStringLiteral(" "));
+    ClearAnswerBoxes();
+
+    const auto statement = ThreeFunctionStatement(exercise_.draw);
+    Label* numbers[] = {c.Label2, c.Label3, c.Label5, c.Label6, c.Label32, c.Label33};
+    for (std::size_t i = 0; i < statement.size(); ++i)
+        numbers[i]->setCaption(statement[i]);
+
+    for (PictureBox* plot : {c.Picture5, c.Picture4, c.Picture7, c.Picture9})
+        ClearPlot(*plot);
+    DrawAdditionFrameTicks({c.Picture1, c.Picture2, c.Picture6}, *c.Picture8);
+    DrawStrokes(plots(), ThreeFunctionGivenStrokes(exercise_.draw));
+}
 
 void Vaddi2::Timer1_Timer() {
     Command1_Click();
+    ui->Label49->setVisible(false);
+    ui->Label74->setBackColor(RGB(255, 0, 0));
+}
+
+void Vaddi2::Command2_Click() {
+    WhitenAnswerBoxes();
+    const IntervalVerdict verdict = JudgeIntervalRows(
+        ThreeFunctionJudgingTable(exercise_), [this](int n) { return ReadBox(*Box(n)); },
+        Marking::Failing);
+    if (verdict.verdict == Verdict::Right) {
+        column_.Enter(FrameState::Right);
+        ui->Command1->SetFocus();
+        DrawStrokes(plots(), ThreeFunctionKeyPieces(exercise_, kPlotEdge));
+        return;
+    }
+    column_.Enter(FrameState::Wrong);
+    Box(exercise_.intervalCount == 1 ? 24 : 21)->SetFocus();
+    for (const int n : verdict.redBoxes)
+        MarkWrong(*Box(n));
+}
+
+void Vaddi2::Command3_Click() {
+    panels_.Open(0);
+}
+
+void Vaddi2::Command4_Click() {
+    panels_.ResetAll();
+    // What the student typed, read before the keys overwrite it.
+    DrawStrokes(plots(),
+                ThreeFunctionTypedPieces(exercise_, [this](int n) { return ReadBox(*Box(n)); }));
+    DrawStrokes(plots(), ThreeFunctionKeyPieces(exercise_, kShownTo));
+    ui->Command1->SetFocus();
+    column_.Enter(FrameState::Given);
+    WhitenAnswerBoxes();
+    write(ThreeFunctionHelpTable(exercise_));
+    write(ThreeFunctionIntervalRows(exercise_));
+}
+
+void Vaddi2::Command7_Click() {
+    panels_.Close(0);
+}
+
+void Vaddi2::Vis1_Click() {
+    ui->Vis2->SetFocus();
+    write(ThreeFunctionPriceColumn(exercise_));
+    DrawStrokes(plots(), ThreeFunctionMarkerBlocks(exercise_));
+}
+
+void Vaddi2::Vis2_Click() {
+    Vis1_Click();
+    ui->Vis3->SetFocus();
+    const HintLines hint = ThreeFunctionHint(exercise_);
+    ui->Label25->setCaption(hint.first);
+    if (!hint.second.isEmpty())
+        ui->Label27->setCaption(hint.second);
+    DrawStrokes(plots(), ThreeFunctionQuantityBands(exercise_));
+    write(ThreeFunctionHelpTable(exercise_));
+}
+
+void Vaddi2::Vis3_Click() {
+    Vis2_Click();
+    ui->Command2->setVisible(false);
+    ui->Command7->SetFocus();
+    DrawStrokes(plots(), ThreeFunctionStackedBands(exercise_));
+    DrawStrokes(plots(), ThreeFunctionKeyPieces(exercise_, kShownTo));
+    WhitenAnswerBoxes();
+    write(ThreeFunctionIntervalRows(exercise_));
 }
 
 } // namespace nbx

@@ -1,0 +1,137 @@
+#pragma once
+
+// What the horizontal-addition windows share as rules: the direction of the given
+// functions, the help-table cells, the drawing on their plots as data (strokes in the
+// plots' units, y = 10 − P), the segment hint and the judging of interval rows against a
+// window's table of (box, key, test). No widget is known here: the windows turn strokes
+// into drawing and box numbers into their text boxes.
+
+#include "exercise/judging.h"
+#include "exercise/numeric.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace nbx {
+
+// All given functions of one exercise fall (demand-like) or all rise (supply-like).
+enum class Direction { Falling = -1, Rising = 1 };
+
+[[nodiscard]] constexpr int Sign(Direction direction) {
+    return static_cast<int>(direction);
+}
+
+// A horizontal given function at price 0 or 10 would lie on the plots' edge: never posed.
+[[nodiscard]] constexpr bool IsEdgeLine(float slope, float intercept) {
+    return slope == 0 && (intercept == 0 || intercept == 10);
+}
+
+// A resulting slope (or quantity) rounded to hundredths, halves away from zero: below zero
+// with r = 0.499999. A float keeps its single-precision v·100.
+template <class T> [[nodiscard]] double RoundSlope(T v) {
+    return RoundToHundredths(v, kHalfBelowNegativeHorizontal);
+}
+
+// --- Help-table cells ---------------------------------------------------------------------
+
+// The function is not defined at that price, or the row is not used.
+[[nodiscard]] MixedCell BlankCell();
+// The infinite quantity of a horizontal function beyond its start.
+[[nodiscard]] MixedCell InfiniteCell();
+[[nodiscard]] bool IsBlank(const MixedCell& cell);
+[[nodiscard]] bool IsInfinite(const MixedCell& cell);
+
+// The help-table key: rows of breakpoint prices in activation order, columns P, one
+// quantity per function, Qtotal (and working columns a window may add).
+template <int Rows, int Columns>
+using HelpTableKey = std::array<std::array<MixedCell, Columns>, Rows>;
+
+// --- Drawing as data ------------------------------------------------------------------------
+
+// The plot boxes of a window, named by role; each window maps them to its own boxes.
+enum class PlotSlot { Function1, Function2, Function3, Result };
+
+// Colours by role; Ink is the box's black foreground.
+enum class Pen { Ink, MarkRed, KeyGreen, PlotBlue, BrightGreen, Teal };
+
+// One segment on a plot, in its units (y already 10 − P), computed in double precision; the
+// window narrows it to single precision when it draws, skipping what does not fit.
+struct Stroke {
+    PlotSlot plot = PlotSlot::Result;
+    Pen pen = Pen::Ink;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+
+    bool operator==(const Stroke&) const = default;
+};
+using Strokes = std::vector<Stroke>;
+
+// The stored plots grow downwards from their top-left corner: a price P lies at y = 10 − P.
+[[nodiscard]] constexpr double PlotY(double price) {
+    return 10 - price;
+}
+
+// The line P = slope·Q + intercept from qFrom to qTo, in double precision.
+[[nodiscard]] Stroke PieceStroke(PlotSlot plot, Pen pen, double slope, double intercept,
+                                 double qFrom, double qTo);
+
+// A given function on its small plot, over Q 0..10, in ink; single precision as drawn.
+[[nodiscard]] Stroke GivenFunctionStroke(PlotSlot plot, float slope, float intercept);
+
+// The five prices of a quantity band around P, lowest first: P − 0.1 … P + 0.1 by 0.05, or
+// 0 … 0.2 when P is 0, so that the band stays inside the plot.
+[[nodiscard]] std::array<double, 5> QuantityBandPrices(double price);
+
+// One horizontal stroke from Q = qFrom to qTo at each price of a quantity band.
+void AddBandStrokes(Strokes& strokes, PlotSlot plot, Pen pen, double price, double qFrom,
+                    double qTo);
+
+// --- Texts -----------------------------------------------------------------------------------
+
+// The texts written into boxes TextN, in writing order.
+using BoxTexts = std::vector<std::pair<int, QString>>;
+
+// "( Q ; P ) til ( Q ; P )": one piece of the segment hint, the cells as they show.
+[[nodiscard]] QString HintPair(const MixedCell& qFrom, const MixedCell& pFrom, const MixedCell& qTo,
+                               const MixedCell& pTo);
+
+// --- Judging interval rows -------------------------------------------------------------------
+
+// A judged box: the window's box number (TextN), its key and its test.
+struct JudgedBox {
+    int box = 0;
+    double key = 0;
+    Tolerance test = Tolerance::HalfOpen;
+};
+
+// How a judged box is marked after a wrong answer.
+enum class Marking {
+    // Only a value outside key ± 0.005 turns red, so a half-open box at exactly key − 0.005
+    // fails yet stays white.
+    OutsideBand,
+    // Exactly the boxes that fail their own test turn red.
+    Failing,
+};
+
+// A box that fails its test; under OutsideBand a half-open box at exactly key − 0.005 is
+// not marked.
+[[nodiscard]] bool IsMarked(Marking marking, Tolerance test, double typed, double key);
+
+struct IntervalVerdict {
+    Verdict verdict = Verdict::Right;
+    std::vector<int> redBoxes; // in the table's order
+
+    bool operator==(const IntervalVerdict&) const = default;
+};
+
+// The number read from box TextN.
+using TypedBoxes = std::function<double(int box)>;
+
+// Right when every listed box passes its test; the boxes to mark, in table order, when not.
+[[nodiscard]] IntervalVerdict JudgeIntervalRows(const std::vector<JudgedBox>& table,
+                                                const TypedBoxes& typed, Marking marking);
+
+} // namespace nbx

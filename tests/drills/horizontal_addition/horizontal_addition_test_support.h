@@ -1,0 +1,100 @@
+#pragma once
+
+#include "drills/horizontal_addition/horizontal_addition.h"
+#include "platform/picturebox.h"
+
+#include <QString>
+
+#include <array>
+#include <map>
+#include <ostream>
+#include <vector>
+
+namespace nbx::test {
+
+inline constexpr Direction kFalling = Direction::Falling;
+inline constexpr Direction kRising = Direction::Rising;
+
+inline MixedCell N(double v) {
+    return MixedCell(v);
+}
+
+inline const MixedCell Blank = BlankCell();
+inline const MixedCell Oo = InfiniteCell();
+
+inline void PrintCell(const MixedCell& cell, std::ostream* os) {
+    *os << '"' << cell.text().toStdString() << '"';
+}
+
+// Typed values by box number; a box not listed reads as 0, as an empty box does.
+inline TypedBoxes Typed(std::map<int, double> values) {
+    return [values = std::move(values)](int box) {
+        const auto it = values.find(box);
+        return it == values.end() ? 0.0 : it->second;
+    };
+}
+
+// The strokes of one plot in one pen, in drawing order.
+inline Strokes On(const Strokes& strokes, PlotSlot plot, Pen pen) {
+    Strokes picked;
+    for (const Stroke& s : strokes)
+        if (s.plot == plot && s.pen == pen)
+            picked.push_back(s);
+    return picked;
+}
+
+// A marker block as seen: its centre and its number of vertical strokes.
+struct Block {
+    double q, price;
+    int strokes;
+};
+
+// Groups consecutive vertical strokes of equal height into blocks.
+inline std::vector<Block> BlocksOf(const Strokes& strokes) {
+    std::vector<Block> blocks;
+    double first = 0, last = 0;
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        const Stroke& s = strokes[i];
+        const bool continues = !blocks.empty() && i > 0 && strokes[i - 1].y1 == s.y1 &&
+                               s.x1 - last > 0.04 && s.x1 - last < 0.06;
+        if (!continues) {
+            first = s.x1;
+            blocks.push_back({0, 10 - (s.y1 + s.y2) / 2, 0});
+        }
+        last = s.x1;
+        blocks.back().strokes++;
+        blocks.back().q = (first + last) / 2;
+    }
+    return blocks;
+}
+
+// The blocks that lie on the plot: a blank quantity puts its block far to the left.
+inline std::vector<Block> VisibleBlocksOf(const Strokes& strokes) {
+    std::vector<Block> visible;
+    for (const Block& b : BlocksOf(strokes))
+        if (b.q > -1 && b.price > -1)
+            visible.push_back(b);
+    return visible;
+}
+
+// A band or stack as seen: its price and Q range, one entry per stroke.
+struct BandStroke {
+    double price, from, to;
+};
+inline std::vector<BandStroke> BandStrokesOf(const Strokes& strokes) {
+    std::vector<BandStroke> out;
+    for (const Stroke& s : strokes)
+        out.push_back({10 - s.y1, s.x1, s.x2});
+    return out;
+}
+
+// What one colour drew on a plot box, as (x1, y1, x2, y2) in drawing order.
+inline std::vector<std::array<float, 4>> Drawn(const PictureBox& plot, const QColor& colour) {
+    std::vector<std::array<float, 4>> lines;
+    for (const DrawItem& item : plot.displayList())
+        if (item.color == colour)
+            lines.push_back({item.x1, item.y1, item.x2, item.y2});
+    return lines;
+}
+
+} // namespace nbx::test
