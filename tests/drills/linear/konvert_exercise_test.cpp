@@ -154,13 +154,16 @@ TEST(KonvertMaking, AZeroSlopeKeyIsNeverNegativeZero) {
 // moved, or a rejected attempt would be drawn again for ever.
 TEST(KonvertMaking, RejectedAttemptsEndUnderAFrozenClock) {
     const test::FrozenRandomClock frozen;
+    const test::CountedDefaultRandom generator;
+    constexpr int kExercises = 300;
     std::set<std::pair<float, float>> seen;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < kExercises; ++i) {
         const ConversionExercise e = MakeConversionExercise();
         const double slope = Widened(e.answerSlope);
         ASSERT_TRUE(slope >= -50 && slope <= 50) << slope;
         seen.insert({e.givenSlope, e.conversionFactor});
     }
+    EXPECT_GT(generator.reseeds(), std::size_t{kExercises}) << "no attempt was rejected";
     EXPECT_GT(seen.size(), 10u) << "the same exercise again and again";
 }
 

@@ -165,16 +165,22 @@ INSTANTIATE_TEST_SUITE_P(
                 {"A : ( 1 ; 1 )", "B : ( 3 ; 4 )", "P", "3", "Q"}}),
     RowName<MakeRow>);
 
+// Re-seeding at every attempt must not replay the generator's stream when the clock has not
+// moved, or a rejected attempt would be drawn again for ever.
 TEST(LininterMaking, RejectedAttemptsEndUnderAFrozenClock) {
     const test::FrozenRandomClock frozen;
+    const test::CountedDefaultRandom generator;
+    constexpr int kExercises = 300;
     std::set<std::tuple<float, float, float, float>> seen;
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < kExercises; ++i) {
         const InterpolationExercise e = MakeInterpolationExercise();
         ASSERT_TRUE(e.qA != e.qB && e.pA != e.pB);
         ASSERT_TRUE(std::fabs(e.lineSlope) >= 0.45f && std::fabs(e.lineSlope) <= 2.5f);
         ASSERT_LT(std::fabs(e.answerValue), 16);
         seen.insert({e.qA, e.pA, e.qB, e.pB});
     }
+    // One re-seed before the kind and one per point attempt.
+    EXPECT_GT(generator.reseeds(), std::size_t{2 * kExercises}) << "no attempt was rejected";
     EXPECT_GT(seen.size(), 10u) << "the same points again and again";
 }
 
