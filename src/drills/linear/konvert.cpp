@@ -146,29 +146,29 @@ void Konvert::layOutConvertedRow() {
     Label& interceptNumerator = *c.Label28[1];
     Label& interceptDenominator = *c.Label24[1];
 
-    if (exercise_.factorKind == FactorKind::Whole) {
+    const bool whole = exercise_.factorKind == FactorKind::Whole;
+    if (whole) {
         interceptNumerator.setWidth(1);
         interceptDenominator.setWidth(1);
-        lead.setCaption(row.lead);
-        FlowLabels({&lead, &slopeDenominator}, kGap);
-        slopeDenominator.setCaption(row.slopeDenominator);
-        FlowLabels({&slopeDenominator, &kPlus}, kGap);
-        kPlus.setCaption(row.kPlus);
-        FractionOverWidth(slopeNumerator, slopeDenominator);
-        FlowLabels({&kPlus, &interceptNumerator}, kNarrowGap);
-        interceptDenominator.setLeft(interceptNumerator.Left());
-        interceptDenominator.setCaption(row.interceptDenominator);
     } else {
         // Switched here only, never back: a later whole factor keeps this sizing.
         interceptNumerator.setAutoSize(false);
         interceptDenominator.setAutoSize(true);
         interceptDenominator.setCaption(row.interceptDenominator);
-        lead.setCaption(row.lead);
-        FlowLabels({&lead, &slopeDenominator}, kGap);
-        slopeDenominator.setCaption(row.slopeDenominator);
-        FlowLabels({&slopeDenominator, &kPlus}, kGap);
-        kPlus.setCaption(row.kPlus);
-        FractionOverWidth(slopeNumerator, slopeDenominator);
+    }
+    lead.setCaption(row.lead);
+    FlowLabels({&lead, &slopeDenominator}, kGap);
+    slopeDenominator.setCaption(row.slopeDenominator);
+    FlowLabels({&slopeDenominator, &kPlus}, kGap);
+    kPlus.setCaption(row.kPlus);
+    FractionOverWidth(slopeNumerator, slopeDenominator);
+    if (whole) {
+        // b follows "K + "; f takes b's Left and keeps its own width.
+        FlowLabels({&kPlus, &interceptNumerator}, kNarrowGap);
+        interceptDenominator.setLeft(interceptNumerator.Left());
+        interceptDenominator.setCaption(row.interceptDenominator);
+    } else {
+        // f follows "K + "; b takes f's Left and width.
         FlowLabels({&kPlus, &interceptDenominator}, kNarrowGap);
         FractionOverWidth(interceptNumerator, interceptDenominator);
     }
@@ -178,8 +178,7 @@ void Konvert::layOutConvertedRow() {
     interceptNumerator.setCaption(row.interceptNumerator);
 
     DrawBarUnder(*c.Picture3, slopeDenominator);
-    DrawBarUnder(*c.Picture3, exercise_.factorKind == FactorKind::Whole ? interceptNumerator
-                                                                        : interceptDenominator);
+    DrawBarUnder(*c.Picture3, whole ? interceptNumerator : interceptDenominator);
 }
 
 void Konvert::luk_Click() {

@@ -25,19 +25,7 @@ void Lininter::Timer1_Timer() {
     Command3_Click();
 }
 
-void Lininter::Pose(const InterpolationExercise& exercise) {
-    clearForNewExercise();
-    exercise_ = exercise;
-    showExercise();
-}
-
 void Lininter::Command3_Click() {
-    clearForNewExercise();
-    exercise_ = MakeInterpolationExercise();
-    showExercise();
-}
-
-void Lininter::clearForNewExercise() {
     Controls& c = *ui;
     PictureBox& plot = *c.Picture1;
     ClearPlot(plot);
@@ -56,10 +44,8 @@ void Lininter::clearForNewExercise() {
     c.Text1->setVisible(true);
     column_.Enter(FrameState::Posed);
     ClearAnswerBoxes();
-}
 
-void Lininter::showExercise() {
-    Controls& c = *ui;
+    exercise_ = MakeInterpolationExercise();
     const InterpolationStatement s = StatementOf(exercise_);
     c.Label3->setCaption(s.pointA);
     c.Label9->setCaption(s.pointB);
@@ -67,7 +53,6 @@ void Lininter::showExercise() {
     c.Label15->setCaption(s.givenValue);
     c.Label16->setCaption(s.askedLetter);
 
-    PictureBox& plot = *c.Picture1;
     DrawCross(plot, exercise_.qA, exercise_.pA, kCrossHalf, PlotBlue());
     DrawCross(plot, exercise_.qB, exercise_.pB, kCrossHalf, PlotBlue());
     c.Text1->SetFocus();

@@ -50,14 +50,9 @@ public:
     void Timer1_Timer();
 
     [[nodiscard]] const InterpolationExercise& Exercise() const { return exercise_; }
-    // Poses this exercise as "&Ny opgave" would (tests and benchmarks).
-    void Pose(const InterpolationExercise& exercise);
 
 private:
     void BuildWindow(Layout& layout) override;
-    // The steps of "&Ny opgave" before and after the draw.
-    void clearForNewExercise();
-    void showExercise();
     // The line, the guides and the arrowheads; "&Giv svaret" adds the student's point.
     void drawSolution(InterpolationKind kind, const PlotPoint* typed = nullptr);
 
