@@ -12,7 +12,8 @@ struct KonvertControls {
     // "&Hjælp" and "Vis" fill in.
     PictureBox *Picture3, *Picture4;
     Label *Label39, *Label40, *Label41, *Label42;
-    // The converted row: lead, numerators, denominators and "K + " (element 1 of each array).
+    // The converted row is element 1 of each array: lead, numerators, denominators, "K + ".
+    // Element 0 of Label20 and Label12 belongs to the general formula.
     ControlArray<Label> Label12, Label20, Label16, Label18, Label28, Label24;
     CommandButton *Vis, *luk;
     // The grey frame box, the plot inside it and the given function over the plot.
