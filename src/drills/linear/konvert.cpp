@@ -18,7 +18,7 @@ constexpr float kGap = 0.4f;
 constexpr float kNarrowGap = 0.3f;
 
 // A line across the plot from x = 0 to x = 20, its y already 15 - P.
-void DrawAcross(PictureBox& plot, const PlotLineEnds& line, Ink colour = {}) {
+void DrawAcross(PictureBox& plot, const ConversionLineEnds& line, Ink colour = {}) {
     DrawSegmentD(plot, 0, line.yAt0, 20, line.yAt20, colour);
 }
 
@@ -92,7 +92,7 @@ void Konvert::Command4_Click() {
     Controls& c = *ui;
     c.Picture3->setVisible(false);
     const std::vector<double> typed = ReadAnswerBoxes();
-    DrawAcross(*c.Picture2, TypedLine(typed[0], typed[1]), MarkRed());
+    DrawAcross(*c.Picture2, TypedConversionLine(typed[0], typed[1]), MarkRed());
     DrawAcross(*c.Picture2, ConvertedLine(exercise_), KeyGreen());
     WhitenAnswerBoxes();
     RoundKeysToThousandths(exercise_);
@@ -146,7 +146,7 @@ void Konvert::layOutConvertedRow() {
     Label& interceptNumerator = *c.Label28[1];
     Label& interceptDenominator = *c.Label24[1];
 
-    const bool whole = exercise_.factorKind == FactorKind::Whole;
+    const bool whole = exercise_.factorKind == ConversionFactorKind::Whole;
     if (whole) {
         interceptNumerator.setWidth(1);
         interceptDenominator.setWidth(1);

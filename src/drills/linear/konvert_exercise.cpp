@@ -9,7 +9,7 @@ namespace nbx {
 
 namespace {
 
-QString KeyText(const HeldKey& key) {
+QString KeyText(const ConversionKey& key) {
     return std::visit([](auto v) { return NumText(v); }, key);
 }
 
@@ -20,7 +20,8 @@ QString FractionText(const ConversionExercise& e) {
 
 // The factor as the statement and the panel name it.
 QString FactorText(const ConversionExercise& e) {
-    return e.factorKind == FactorKind::Whole ? NumText(e.conversionFactor) : FractionText(e);
+    return e.factorKind == ConversionFactorKind::Whole ? NumText(e.conversionFactor)
+                                                       : FractionText(e);
 }
 
 void DrawFunction(ConversionExercise& e) {
@@ -35,11 +36,11 @@ void DrawFunction(ConversionExercise& e) {
 
 void DrawFactor(ConversionExercise& e) {
     if (Coin()) {
-        e.factorKind = FactorKind::Whole;
+        e.factorKind = ConversionFactorKind::Whole;
         e.conversionFactor = DrawWhole(8, 1);
         return;
     }
-    e.factorKind = FactorKind::Fraction;
+    e.factorKind = ConversionFactorKind::Fraction;
     do {
         // The numerator is 1 unless the coin says to draw it.
         e.factorNumerator = 1;
@@ -51,14 +52,14 @@ void DrawFactor(ConversionExercise& e) {
 }
 
 // 15 - P at x = 0 and x = 20 of P = slope·x + intercept, in T's precision.
-template <class T> PlotLineEnds LineEnds(T slope, T intercept) {
+template <class T> ConversionLineEnds LineEnds(T slope, T intercept) {
     return {static_cast<double>(T(15) - intercept),
             static_cast<double>(T(15) - (T(20) * slope + intercept))};
 }
 
 } // namespace
 
-double Widened(const HeldKey& key) {
+double WidenedKey(const ConversionKey& key) {
     return std::visit([](auto v) { return static_cast<double>(v); }, key);
 }
 
@@ -90,32 +91,32 @@ QString GivenFunctionCaption(const ConversionExercise& e) {
 }
 
 Judgement JudgeConversion(double typedSlope, double typedIntercept, const ConversionExercise& e) {
-    return Judgement{{!IsRight(Tolerance::Closed, typedSlope, Widened(e.answerSlope)),
-                      !IsRight(Tolerance::Closed, typedIntercept, Widened(e.answerIntercept))}};
+    return Judgement{{!IsRight(Tolerance::Closed, typedSlope, WidenedKey(e.answerSlope)),
+                      !IsRight(Tolerance::Closed, typedIntercept, WidenedKey(e.answerIntercept))}};
 }
 
 void RoundKeysToThousandths(ConversionExercise& e) {
     e.answerSlope = std::visit([](auto a) { return RoundSlopeToThousandths(a); }, e.answerSlope);
-    e.answerIntercept = RoundInterceptToThousandths(Widened(e.answerIntercept));
+    e.answerIntercept = RoundInterceptToThousandths(WidenedKey(e.answerIntercept));
 }
 
 ConversionAnswer GivenAnswerOf(const ConversionExercise& e) {
     return {KeyText(e.answerSlope), KeyText(e.answerIntercept)};
 }
 
-PlotLineEnds GivenLine(const ConversionExercise& e) {
+ConversionLineEnds GivenLine(const ConversionExercise& e) {
     return LineEnds(e.givenSlope, e.givenIntercept);
 }
 
-PlotLineEnds ConvertedLine(const ConversionExercise& e) {
+ConversionLineEnds ConvertedLine(const ConversionExercise& e) {
     // Both keys share a precision: they are made together and rounded together.
     if (std::holds_alternative<float>(e.answerSlope) &&
         std::holds_alternative<float>(e.answerIntercept))
         return LineEnds(std::get<float>(e.answerSlope), std::get<float>(e.answerIntercept));
-    return LineEnds(Widened(e.answerSlope), Widened(e.answerIntercept));
+    return LineEnds(WidenedKey(e.answerSlope), WidenedKey(e.answerIntercept));
 }
 
-PlotLineEnds TypedLine(double typedSlope, double typedIntercept) {
+ConversionLineEnds TypedConversionLine(double typedSlope, double typedIntercept) {
     return LineEnds(typedSlope, typedIntercept);
 }
 
@@ -127,7 +128,7 @@ ConversionHelpData HelpDataOf(const ConversionExercise& e) {
 
 ConversionRow ConvertedRowOf(const ConversionExercise& e) {
     const QString times = QStringLiteral(" ") + glyph::MultiplyDot + QStringLiteral(" ");
-    const bool whole = e.factorKind == FactorKind::Whole;
+    const bool whole = e.factorKind == ConversionFactorKind::Whole;
     const QString f = whole ? NumText(e.conversionFactor)
                             : QStringLiteral("(") + FractionText(e) + QStringLiteral(")");
     return {whole ? QStringLiteral("P= ") : QStringLiteral("P="),

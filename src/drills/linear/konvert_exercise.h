@@ -12,24 +12,24 @@
 
 namespace nbx {
 
-enum class FactorKind { Whole, Fraction };
+enum class ConversionFactorKind { Whole, Fraction };
 
 // An expected value as the window holds it: single precision as computed, double once "Vis"
 // or "&Giv svaret" has rounded it to thousandths. Judging widens it to double either way.
-using HeldKey = std::variant<float, double>;
+using ConversionKey = std::variant<float, double>;
 
-[[nodiscard]] double Widened(const HeldKey& key);
+[[nodiscard]] double WidenedKey(const ConversionKey& key);
 
 struct ConversionExercise {
     float givenSlope = 0;     // a: -5 .. 4
     float givenIntercept = 0; // b: 0 .. 14
-    FactorKind factorKind = FactorKind::Whole;
+    ConversionFactorKind factorKind = ConversionFactorKind::Whole;
     // The fraction n/d, drawn for a fractional factor only (n != d).
     float factorNumerator = 1;
     float factorDenominator = 1;
-    float conversionFactor = 1;     // f: a whole 1 .. 8, or n/d
-    HeldKey answerSlope = 0.0f;     // a' = a/(f·f), -50 .. 50 when made
-    HeldKey answerIntercept = 0.0f; // b' = b/f
+    float conversionFactor = 1;           // f: a whole 1 .. 8, or n/d
+    ConversionKey answerSlope = 0.0f;     // a' = a/(f·f), -50 .. 50 when made
+    ConversionKey answerIntercept = 0.0f; // b' = b/f
 };
 
 // Each attempt re-seeds the generator and draws the function, the factor kind and the factor
@@ -59,12 +59,12 @@ struct ConversionAnswer {
 
 // A line across the plot, whose stored frame grows downward: the drawn y at x = 0 and at
 // x = 20, that is 15 - P, each computed in the precision of its inputs.
-struct PlotLineEnds {
+struct ConversionLineEnds {
     double yAt0 = 0, yAt20 = 0;
 };
-[[nodiscard]] PlotLineEnds GivenLine(const ConversionExercise& exercise);
-[[nodiscard]] PlotLineEnds ConvertedLine(const ConversionExercise& exercise);
-[[nodiscard]] PlotLineEnds TypedLine(double typedSlope, double typedIntercept);
+[[nodiscard]] ConversionLineEnds GivenLine(const ConversionExercise& exercise);
+[[nodiscard]] ConversionLineEnds ConvertedLine(const ConversionExercise& exercise);
+[[nodiscard]] ConversionLineEnds TypedConversionLine(double typedSlope, double typedIntercept);
 
 // The current numbers "&Hjælp" writes into the panel.
 struct ConversionHelpData {

@@ -10,7 +10,7 @@ namespace {
 // Half the size of the crosses that mark points.
 constexpr double kCrossHalf = 0.35;
 
-void DrawStroke(PictureBox& box, const Stroke& s, const QColor& colour) {
+void DrawStroke(PictureBox& box, const InterpolationStroke& s, const QColor& colour) {
     DrawSegmentD(box, s.x1, s.y1, s.x2, s.y2, colour);
 }
 
@@ -81,7 +81,7 @@ void Lininter::Command1_Click() {
     column_.verdict.Hide();
     column_.Enter(FrameState::Right);
     c.Command3->SetFocus();
-    drawSolution(KindOfGivenLetter(c.Label13->Caption()));
+    drawSolution(InterpolationKindOf(c.Label13->Caption()));
 }
 
 void Lininter::Command2_Click() {
@@ -91,21 +91,21 @@ void Lininter::Command2_Click() {
     const double typed = ReadAnswerBoxes()[0];
     c.Text1->setText(GivenAnswerOf(exercise_));
     WhitenAnswerBoxes();
-    const InterpolationKind kind = KindOfGivenLetter(c.Label13->Caption());
-    const PlotPoint student = TypedPoint(exercise_, kind, typed);
+    const InterpolationKind kind = InterpolationKindOf(c.Label13->Caption());
+    const InterpolationPoint student = TypedPoint(exercise_, kind, typed);
     drawSolution(kind, &student);
     c.Command3->SetFocus();
 }
 
-void Lininter::drawSolution(InterpolationKind kind, const PlotPoint* typed) {
+void Lininter::drawSolution(InterpolationKind kind, const InterpolationPoint* typed) {
     PictureBox& plot = *ui->Picture1;
     const InterpolationSolution s = SolutionOf(exercise_, kind);
     DrawLineOver(plot, s.line.slope, s.line.intercept, -7, 15, PlotBlue());
-    for (const Stroke& guide : s.guides)
+    for (const InterpolationStroke& guide : s.guides)
         DrawStroke(plot, guide, DarkGreen());
     if (typed)
         DrawCross(plot, typed->x, typed->y, kCrossHalf, MarkRed());
-    for (const Stroke& stroke : s.arrowheads)
+    for (const InterpolationStroke& stroke : s.arrowheads)
         DrawStroke(plot, stroke, DarkGreen());
 }
 

@@ -54,7 +54,7 @@ public:
 private:
     void BuildWindow(Layout& layout) override;
     // The line, the guides and the arrowheads; "&Giv svaret" adds the student's point.
-    void drawSolution(InterpolationKind kind, const PlotPoint* typed = nullptr);
+    void drawSolution(InterpolationKind kind, const InterpolationPoint* typed = nullptr);
 
     InterpolationExercise exercise_;
 };

@@ -27,7 +27,7 @@ bool DrawPoints(InterpolationExercise& e) {
     e.pB = DrawWhole(10, 1);
     if (e.qB == e.qA || e.pB == e.pA)
         return false;
-    const LineThroughPoints line = LineThrough(e);
+    const InterpolationLine line = LineThrough(e);
     e.lineSlope = line.slope;
     e.lineIntercept = line.intercept;
     const float size = std::fabs(e.lineSlope);
@@ -65,7 +65,7 @@ QString Difference(float minuend, float subtrahend) {
 
 } // namespace
 
-LineThroughPoints LineThrough(const InterpolationExercise& e) {
+InterpolationLine LineThrough(const InterpolationExercise& e) {
     const float slope = (e.pA - e.pB) / (e.qA - e.qB);
     return {slope, -slope * e.qA + e.pA};
 }
@@ -90,7 +90,7 @@ InterpolationStatement StatementOf(const InterpolationExercise& e) {
             givenQ ? q : p, NumText(givenQ ? e.givenQ : e.givenP), givenQ ? p : q};
 }
 
-InterpolationKind KindOfGivenLetter(const QString& caption) {
+InterpolationKind InterpolationKindOf(const QString& caption) {
     return caption == QStringLiteral("Q") ? InterpolationKind::GivenQ : InterpolationKind::GivenP;
 }
 
@@ -112,26 +112,30 @@ InterpolationSolution SolutionOf(const InterpolationExercise& e, InterpolationKi
     if (kind == InterpolationKind::GivenQ) {
         const double q = e.givenQ;
         const double y = e.lineSlope * e.givenQ + e.lineIntercept;
-        s.guides = {Stroke{q, 0, q, y}, Stroke{0, answer, q, y}};
+        s.guides = {InterpolationStroke{q, 0, q, y}, InterpolationStroke{0, answer, q, y}};
         // The vertical guide arrives from the axis: from below, or from above when negative.
         const double back = belowOrLeft ? y + kArrow : y - kArrow;
-        s.arrowheads = {Stroke{q, y, q - kArrow, back}, Stroke{q, y, q + kArrow, back},
-                        Stroke{0, answer, kArrow, answer + kArrow},
-                        Stroke{0, answer, kArrow, answer - kArrow}};
+        s.arrowheads = {InterpolationStroke{q, y, q - kArrow, back},
+                        InterpolationStroke{q, y, q + kArrow, back},
+                        InterpolationStroke{0, answer, kArrow, answer + kArrow},
+                        InterpolationStroke{0, answer, kArrow, answer - kArrow}};
     } else {
         const double p = e.givenP;
         const double y = e.lineSlope * e.answerValue + e.lineIntercept;
-        s.guides = {Stroke{0, p, answer, y}, Stroke{answer, 0, answer, y}};
+        s.guides = {InterpolationStroke{0, p, answer, y},
+                    InterpolationStroke{answer, 0, answer, y}};
         // The horizontal guide arrives from the axis: from the left, or from the right.
         const double back = belowOrLeft ? answer + kArrow : answer - kArrow;
-        s.arrowheads = {Stroke{answer, p, back, y + kArrow}, Stroke{answer, p, back, y - kArrow},
-                        Stroke{answer, 0, answer - kArrow, kArrow},
-                        Stroke{answer, 0, answer + kArrow, kArrow}};
+        s.arrowheads = {InterpolationStroke{answer, p, back, y + kArrow},
+                        InterpolationStroke{answer, p, back, y - kArrow},
+                        InterpolationStroke{answer, 0, answer - kArrow, kArrow},
+                        InterpolationStroke{answer, 0, answer + kArrow, kArrow}};
     }
     return s;
 }
 
-PlotPoint TypedPoint(const InterpolationExercise& e, InterpolationKind kind, double typed) {
+InterpolationPoint TypedPoint(const InterpolationExercise& e, InterpolationKind kind,
+                              double typed) {
     if (kind == InterpolationKind::GivenQ)
         return {e.givenQ, typed};
     return {typed, e.givenP};

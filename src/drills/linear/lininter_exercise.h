@@ -36,10 +36,10 @@ struct InterpolationExercise {
 [[nodiscard]] InterpolationExercise MakeInterpolationExercise();
 
 // The line through A and B as the window computes it, in single precision.
-struct LineThroughPoints {
+struct InterpolationLine {
     float slope = 0, intercept = 0;
 };
-[[nodiscard]] LineThroughPoints LineThrough(const InterpolationExercise& exercise);
+[[nodiscard]] InterpolationLine LineThrough(const InterpolationExercise& exercise);
 
 // What the statement shows: the points, and the given and asked coordinates.
 struct InterpolationStatement {
@@ -52,7 +52,7 @@ struct InterpolationStatement {
 [[nodiscard]] InterpolationStatement StatementOf(const InterpolationExercise& exercise);
 
 // The kind as judging and giving read it back from the given letter's caption.
-[[nodiscard]] InterpolationKind KindOfGivenLetter(const QString& caption);
+[[nodiscard]] InterpolationKind InterpolationKindOf(const QString& caption);
 
 // Right when answerValue - 0.005 < typed <= answerValue + 0.005 around the unrounded value,
 // or when typed equals the answer rounded to hundredths: that is what "&Giv svaret" writes,
@@ -64,28 +64,28 @@ struct InterpolationStatement {
 [[nodiscard]] QString GivenAnswerOf(const InterpolationExercise& exercise);
 
 // A stroke of the solution drawing in the plot's user units, before narrowing to single.
-struct Stroke {
+struct InterpolationStroke {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    bool operator==(const Stroke&) const = default;
+    bool operator==(const InterpolationStroke&) const = default;
 };
 
 // The solution drawn after a right answer and by "&Giv svaret": the line through A and B
 // (from x = -7 to 15), the two guides in the kind's order, then two arrowheads of two strokes
 // each, the one at the line turned by the sign of the answer.
 struct InterpolationSolution {
-    LineThroughPoints line;
-    std::array<Stroke, 2> guides;
-    std::array<Stroke, 4> arrowheads;
+    InterpolationLine line;
+    std::array<InterpolationStroke, 2> guides;
+    std::array<InterpolationStroke, 4> arrowheads;
 };
 [[nodiscard]] InterpolationSolution SolutionOf(const InterpolationExercise& exercise,
                                                InterpolationKind kind);
 
 // Where the student's typed value lies: (givenQ, typed) or (typed, givenP).
-struct PlotPoint {
+struct InterpolationPoint {
     double x = 0, y = 0;
 };
-[[nodiscard]] PlotPoint TypedPoint(const InterpolationExercise& exercise, InterpolationKind kind,
-                                   double typed);
+[[nodiscard]] InterpolationPoint TypedPoint(const InterpolationExercise& exercise,
+                                            InterpolationKind kind, double typed);
 
 // The worked solution of one kind's column: the slope (Q kind) or the inverse slope (P kind)
 // as a difference over a difference and rounded, and the formula line with the result.

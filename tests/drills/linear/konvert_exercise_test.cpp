@@ -87,7 +87,7 @@ struct MakeRow {
     const char* name;
     Draws draws;
     std::size_t attempts; // one re-seed per attempt
-    FactorKind kind;
+    ConversionFactorKind kind;
     double slope, intercept; // a' and b' as exact fractions
     QString statement, givenFunction;
 };
@@ -124,25 +124,25 @@ QString Statement(const char* factor) {
 INSTANTIATE_TEST_SUITE_P(
     Konvert, KonvertMake,
     testing::Values(
-        MakeRow{"WholeFactor", Falling(-3, 10) + WholeFactor(2), 1, FactorKind::Whole, -0.75, 5,
-                Statement("2"), "P= -3Q + 10"},
+        MakeRow{"WholeFactor", Falling(-3, 10) + WholeFactor(2), 1, ConversionFactorKind::Whole,
+                -0.75, 5, Statement("2"), "P= -3Q + 10"},
         MakeRow{"WholeFactorOneKeepsTheFunction", Rising(4, 3) + WholeFactor(1), 1,
-                FactorKind::Whole, 4, 3, Statement("1"), "P= 4Q + 3"},
+                ConversionFactorKind::Whole, 4, 3, Statement("1"), "P= 4Q + 3"},
         MakeRow{"FractionAboveOne", Rising(2, 3) + FractionFactor({{2, 3}}), 1,
-                FactorKind::Fraction, 4.5, 4.5, Statement("2/3"), "P= 2Q + 3"},
+                ConversionFactorKind::Fraction, 4.5, 4.5, Statement("2/3"), "P= 2Q + 3"},
         MakeRow{"FractionWithNumeratorOne", Rising(1, 1) + FractionFactor({{1, 4}}), 1,
-                FactorKind::Fraction, 16, 4, Statement("1/4"), "P= 1Q + 1"},
+                ConversionFactorKind::Fraction, 16, 4, Statement("1/4"), "P= 1Q + 1"},
         // Equal parts are drawn again without re-seeding; the function stays.
         MakeRow{"FractionRedrawnWhileEqual",
-                Falling(-2, 9) + FractionFactor({{1, 1}, {6, 6}, {3, 5}}), 1, FactorKind::Fraction,
-                -2.0 * 25 / 9, 15, Statement("3/5"), "P= -2Q + 9"},
+                Falling(-2, 9) + FractionFactor({{1, 1}, {6, 6}, {3, 5}}), 1,
+                ConversionFactorKind::Fraction, -2.0 * 25 / 9, 15, Statement("3/5"), "P= -2Q + 9"},
         // Fix(Rnd·(-6)) of a small draw is 0, shown without a minus sign.
-        MakeRow{"ZeroSlopeFromTheFallingCoin", Falling(0, 8) + WholeFactor(4), 1, FactorKind::Whole,
-                0, 2, Statement("4"), "P= 0Q + 8"},
+        MakeRow{"ZeroSlopeFromTheFallingCoin", Falling(0, 8) + WholeFactor(4), 1,
+                ConversionFactorKind::Whole, 0, 2, Statement("4"), "P= 0Q + 8"},
         // a' = -4/(1/4)² = -64: the whole attempt is drawn again from a new seed.
         MakeRow{"SlopeBeyondFiftyRedrawnWhole",
                 Falling(-4, 7) + FractionFactor({{1, 4}}) + Rising(3, 0) + FractionFactor({{1, 4}}),
-                2, FactorKind::Fraction, 48, 0, Statement("1/4"), "P= 3Q + 0"}),
+                2, ConversionFactorKind::Fraction, 48, 0, Statement("1/4"), "P= 3Q + 0"}),
     RowName<MakeRow>);
 
 TEST(KonvertMaking, AZeroSlopeKeyIsNeverNegativeZero) {
@@ -159,7 +159,7 @@ TEST(KonvertMaking, RejectedAttemptsEndUnderAFrozenClock) {
     std::set<std::pair<float, float>> seen;
     for (int i = 0; i < kExercises; ++i) {
         const ConversionExercise e = MakeConversionExercise();
-        const double slope = Widened(e.answerSlope);
+        const double slope = WidenedKey(e.answerSlope);
         ASSERT_TRUE(slope >= -50 && slope <= 50) << slope;
         seen.insert({e.givenSlope, e.conversionFactor});
     }
@@ -238,8 +238,8 @@ TEST_P(KonvertGive, RoundsToThousandthsAndIsJudgedRight) {
     // "Vis" rounds twice on one click: the second rounding changes nothing.
     ConversionExercise twice = e;
     RoundKeysToThousandths(twice);
-    EXPECT_EQ(Widened(twice.answerSlope), Widened(e.answerSlope));
-    EXPECT_EQ(Widened(twice.answerIntercept), Widened(e.answerIntercept));
+    EXPECT_EQ(WidenedKey(twice.answerSlope), WidenedKey(e.answerSlope));
+    EXPECT_EQ(WidenedKey(twice.answerIntercept), WidenedKey(e.answerIntercept));
 
     // Typed back as a student types it, with the comma, the given answer is right.
     QString slope = given.slope, intercept = given.intercept;
@@ -264,13 +264,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(KonvertPlot, LinesRunFromQZeroToTwentyWithPriceGrowingUpward) {
     const ConversionExercise e = Exercise(-3, 10, 2);
-    const PlotLineEnds given = GivenLine(e);
+    const ConversionLineEnds given = GivenLine(e);
     EXPECT_EQ(given.yAt0, 5);                // 15 - 10
     EXPECT_EQ(given.yAt20, 15 - (-60 + 10)); // 15 - (20a + b)
-    const PlotLineEnds converted = ConvertedLine(e);
+    const ConversionLineEnds converted = ConvertedLine(e);
     EXPECT_EQ(converted.yAt0, 10); // b' = 5
     EXPECT_EQ(converted.yAt20, 15 - (-15 + 5));
-    const PlotLineEnds typed = TypedLine(0.5, 1.5);
+    const ConversionLineEnds typed = TypedConversionLine(0.5, 1.5);
     EXPECT_EQ(typed.yAt0, 13.5);
     EXPECT_EQ(typed.yAt20, 15 - 11.5);
 }
@@ -289,7 +289,7 @@ void PrintTo(const HelpRow& row, std::ostream* os) {
 
 ConversionExercise FractionExercise(float a, float b, float n, float d) {
     ConversionExercise e = Exercise(a, b, n / d);
-    e.factorKind = FactorKind::Fraction;
+    e.factorKind = ConversionFactorKind::Fraction;
     e.factorNumerator = n;
     e.factorDenominator = d;
     return e;

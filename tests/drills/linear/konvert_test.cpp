@@ -254,7 +254,7 @@ NBX_PROPERTY_WINDOW(
      .exactKeys =
          [](const ExerciseWindowBase& w) {
              const ConversionExercise& e = static_cast<const Konvert&>(w).Exercise();
-             return std::vector<double>{Widened(e.answerSlope), Widened(e.answerIntercept)};
+             return std::vector<double>{WidenedKey(e.answerSlope), WidenedKey(e.answerIntercept)};
          }});
 
 } // namespace

@@ -92,7 +92,7 @@ TEST_P(LininterMake, DrawsPointsKindAndGivenValue) {
     EXPECT_EQ(s.givenLetter, row.statement.givenLetter);
     EXPECT_EQ(s.givenValue, row.statement.givenValue);
     EXPECT_EQ(s.askedLetter, row.statement.askedLetter);
-    EXPECT_EQ(KindOfGivenLetter(s.givenLetter), e.kind());
+    EXPECT_EQ(InterpolationKindOf(s.givenLetter), e.kind());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -237,7 +237,7 @@ TEST(LininterJudging, EveryGivenAnswerIsTakenAndOnlyOneNeedsTheMend) {
                         continue;
                     InterpolationExercise e{
                         .qA = float(qA), .pA = float(pA), .qB = float(qB), .pB = float(pB)};
-                    const LineThroughPoints line = LineThrough(e);
+                    const InterpolationLine line = LineThrough(e);
                     const float size = std::fabs(line.slope);
                     if (size > 2.5f || size < 0.45f)
                         continue;
@@ -303,9 +303,9 @@ INSTANTIATE_TEST_SUITE_P(Lininter, LininterGive,
 struct DrawRow {
     const char* name;
     InterpolationExercise exercise;
-    std::array<Stroke, 2> guides;
-    std::array<Stroke, 4> arrowheads;
-    PlotPoint typed; // where a typed 4 lies
+    std::array<InterpolationStroke, 2> guides;
+    std::array<InterpolationStroke, 4> arrowheads;
+    InterpolationPoint typed; // where a typed 4 lies
 };
 void PrintTo(const DrawRow& row, std::ostream* os) {
     *os << row.name;
@@ -328,7 +328,7 @@ TEST_P(LininterDraw, GuidesLeadFromTheGivenAxisToTheLineAndOnWithArrowheads) {
         EXPECT_DOUBLE_EQ(s.arrowheads[i].x2, row.arrowheads[i].x2) << "arrow stroke " << i;
         EXPECT_DOUBLE_EQ(s.arrowheads[i].y2, row.arrowheads[i].y2) << "arrow stroke " << i;
     }
-    const PlotPoint typed = TypedPoint(e, e.kind(), 4);
+    const InterpolationPoint typed = TypedPoint(e, e.kind(), 4);
     EXPECT_EQ(typed.x, row.typed.x);
     EXPECT_EQ(typed.y, row.typed.y);
 }
@@ -341,30 +341,33 @@ INSTANTIATE_TEST_SUITE_P(
         // Line P = 0.5Q + 0.5, Q = 3: the answer 2 lies above the Q axis.
         DrawRow{"QKindAboveTheAxis",
                 Exercise({1, 1, 3, 2}, kQKind, 3),
-                {Stroke{3, 0, 3, 2}, Stroke{0, 2, 3, 2}},
-                {Stroke{3, 2, 3 - h, 2 - h}, Stroke{3, 2, 3 + h, 2 - h}, Stroke{0, 2, h, 2 + h},
-                 Stroke{0, 2, h, 2 - h}},
+                {InterpolationStroke{3, 0, 3, 2}, InterpolationStroke{0, 2, 3, 2}},
+                {InterpolationStroke{3, 2, 3 - h, 2 - h}, InterpolationStroke{3, 2, 3 + h, 2 - h},
+                 InterpolationStroke{0, 2, h, 2 + h}, InterpolationStroke{0, 2, h, 2 - h}},
                 {3, 4}},
         // Line P = 2.5Q - 4, Q = 1: the answer -1.5 lies below; the arrowhead at the line turns
         // downward.
         DrawRow{"QKindBelowTheAxis",
                 Exercise({2, 1, 4, 6}, kQKind, 1),
-                {Stroke{1, 0, 1, -1.5}, Stroke{0, -1.5, 1, -1.5}},
-                {Stroke{1, -1.5, 1 - h, -1.5 + h}, Stroke{1, -1.5, 1 + h, -1.5 + h},
-                 Stroke{0, -1.5, h, -1.5 + h}, Stroke{0, -1.5, h, -1.5 - h}},
+                {InterpolationStroke{1, 0, 1, -1.5}, InterpolationStroke{0, -1.5, 1, -1.5}},
+                {InterpolationStroke{1, -1.5, 1 - h, -1.5 + h},
+                 InterpolationStroke{1, -1.5, 1 + h, -1.5 + h},
+                 InterpolationStroke{0, -1.5, h, -1.5 + h},
+                 InterpolationStroke{0, -1.5, h, -1.5 - h}},
                 {1, 4}},
         DrawRow{"PKindRightOfTheAxis",
                 Exercise({1, 1, 3, 2}, kPKind, 2),
-                {Stroke{0, 2, 3, 2}, Stroke{3, 0, 3, 2}},
-                {Stroke{3, 2, 3 - h, 2 + h}, Stroke{3, 2, 3 - h, 2 - h}, Stroke{3, 0, 3 - h, h},
-                 Stroke{3, 0, 3 + h, h}},
+                {InterpolationStroke{0, 2, 3, 2}, InterpolationStroke{3, 0, 3, 2}},
+                {InterpolationStroke{3, 2, 3 - h, 2 + h}, InterpolationStroke{3, 2, 3 - h, 2 - h},
+                 InterpolationStroke{3, 0, 3 - h, h}, InterpolationStroke{3, 0, 3 + h, h}},
                 {4, 2}},
         // Line P = 0.5Q + 7.5, P = 2: the answer -11 lies left; the arrowhead turns leftward.
         DrawRow{"PKindLeftOfTheAxis",
                 Exercise({1, 8, 3, 9}, kPKind, 2),
-                {Stroke{0, 2, -11, 2}, Stroke{-11, 0, -11, 2}},
-                {Stroke{-11, 2, -11 + h, 2 + h}, Stroke{-11, 2, -11 + h, 2 - h},
-                 Stroke{-11, 0, -11 - h, h}, Stroke{-11, 0, -11 + h, h}},
+                {InterpolationStroke{0, 2, -11, 2}, InterpolationStroke{-11, 0, -11, 2}},
+                {InterpolationStroke{-11, 2, -11 + h, 2 + h},
+                 InterpolationStroke{-11, 2, -11 + h, 2 - h},
+                 InterpolationStroke{-11, 0, -11 - h, h}, InterpolationStroke{-11, 0, -11 + h, h}},
                 {4, 2}}),
     RowName<DrawRow>);
 
