@@ -39,10 +39,11 @@ std::uint64_t Seed() {
 }
 
 // Handlers run to completion on the one thread: a handler slower than this
-// under the sanitizers is taken for an endless loop. A menu detour builds two
+// under the sanitizers on a busy two-core machine is taken for an endless
+// loop; handlers here take about a millisecond. A menu detour builds two
 // windows from their stored layouts, which takes longer on a loaded machine.
-constexpr auto kHandlerBound = std::chrono::milliseconds(250);
-constexpr auto kNavigationBound = std::chrono::milliseconds(3000);
+constexpr auto kHandlerBound = std::chrono::milliseconds(1000);
+constexpr auto kNavigationBound = std::chrono::milliseconds(5000);
 
 const QRegularExpression kNotANumber(QStringLiteral(R"((?<![A-Za-z])(nan|inf)(?![A-Za-z]))"),
                                      QRegularExpression::CaseInsensitiveOption);
