@@ -3,26 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 
 namespace {
 
 using nbx::WindowId;
-
-// A headless application with timers fired by hand, created once.
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "numbrix_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* created = new QApplication(argc, argv);
-        QApplication::setQuitOnLastWindowClosed(false);
-        nbx::Timer::SetAutoStart(false);
-        return created;
-    }();
-    (void)app;
-}
 
 // One navigation as the student makes it: choose the topic, let the old
 // window's widgets go, and let the new window's start timer fire.
@@ -39,7 +24,6 @@ constexpr int kBrok = 8, kTomto = 24, kInteg = 14, kLininter = 16;
 
 // Both windows show the target first and unload themselves after.
 void BM_NavigateShowFirst(benchmark::State& state) {
-    ensureApplication();
     nbx::TheWindow(WindowId::Brok).Show();
     for (auto _ : state) {
         navigate(WindowId::Brok, kTomto, WindowId::tomto);
@@ -51,7 +35,6 @@ BENCHMARK(BM_NavigateShowFirst);
 
 // Both windows unload themselves first and show the target after.
 void BM_NavigateUnloadFirst(benchmark::State& state) {
-    ensureApplication();
     nbx::TheWindow(WindowId::Integ).Show();
     for (auto _ : state) {
         navigate(WindowId::Integ, kLininter, WindowId::Lininter);
