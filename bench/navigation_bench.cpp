@@ -1,9 +1,15 @@
+#include "app/form1.h"
+#include "app/form2.h"
 #include "app/topic_menu.h"
 #include "app/windows.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
 
 namespace {
 
@@ -43,5 +49,56 @@ void BM_NavigateUnloadFirst(benchmark::State& state) {
     nbx::Program::instance().ResetForTesting();
 }
 BENCHMARK(BM_NavigateUnloadFirst);
+
+// Turning the help pages with their buttons: each shows the other page, which
+// lays out its wrapped texts, and unloads itself; then the page is painted
+// once, as a screen would (the headless platform paints nothing by itself).
+// Only the turn to the measured page is timed.
+void settle() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void turnAndPaint(nbx::Form& page, const std::function<void()>& turn) {
+    turn();
+    settle();
+    QWidget* window = page.window();
+    static QImage screen;
+    if (screen.size() != window->size())
+        screen = QImage(window->size(), QImage::Format_RGB32);
+    window->render(&screen);
+}
+
+void BM_TurnToHelpPage1(benchmark::State& state) {
+    auto& page1 = nbx::TheWindow<nbx::Form1>(WindowId::Form1);
+    auto& page2 = nbx::TheWindow<nbx::Form2>(WindowId::Form2);
+    page2.Show();
+    settle();
+    for (auto _ : state) {
+        turnAndPaint(page1, [&] { page2.Command2_Click(); });
+        state.PauseTiming();
+        page1.Command1_Click();
+        settle();
+        state.ResumeTiming();
+    }
+    nbx::Program::instance().ResetForTesting();
+}
+BENCHMARK(BM_TurnToHelpPage1);
+
+void BM_TurnToHelpPage2(benchmark::State& state) {
+    auto& page1 = nbx::TheWindow<nbx::Form1>(WindowId::Form1);
+    auto& page2 = nbx::TheWindow<nbx::Form2>(WindowId::Form2);
+    page1.Show();
+    settle();
+    for (auto _ : state) {
+        turnAndPaint(page2, [&] { page1.Command1_Click(); });
+        state.PauseTiming();
+        page2.Command2_Click();
+        settle();
+        state.ResumeTiming();
+    }
+    nbx::Program::instance().ResetForTesting();
+}
+BENCHMARK(BM_TurnToHelpPage2);
 
 } // namespace
