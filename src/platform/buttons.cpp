@@ -4,10 +4,32 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include <deque>
 
 namespace nbx {
 
 namespace {
+
+// The style keeps what it drew for a button in the pixmap cache under the
+// palette's cache key, and a palette set on a widget gets a key of its own
+// each time. Painting every button with one palette object per set of colours
+// lets a window that is loaded again find its buttons in the cache instead of
+// adding fresh pixmaps until the cache is full. Few colour sets exist; past a
+// bound a palette is painted as it is.
+const QPalette& sharedPalette(const QPalette& palette) {
+    static std::deque<QPalette> known;
+    constexpr std::size_t kMostKnown = 64;
+    for (const QPalette& each : known)
+        if (each == palette)
+            return each;
+    if (known.size() == kMostKnown)
+        return palette;
+    known.push_back(palette);
+    return known.back();
+}
 
 class PushButtonWidget final : public QPushButton {
 public:
@@ -21,6 +43,14 @@ protected:
             return;
         }
         QPushButton::keyPressEvent(event);
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.palette = sharedPalette(option.palette);
+        painter.drawControl(QStyle::CE_PushButton, option);
     }
 };
 
