@@ -45,13 +45,28 @@ protected:
         QPushButton::keyPressEvent(event);
     }
 
+    void focusInEvent(QFocusEvent* event) override {
+        focusShown_ = event->reason() != Qt::MouseFocusReason;
+        QPushButton::focusInEvent(event);
+    }
+
     void paintEvent(QPaintEvent*) override {
         QStylePainter painter(this);
         QStyleOptionButton option;
         initStyleOption(&option);
         option.palette = sharedPalette(option.palette);
+        // A default button is still pressed by Enter, but keeps its stored
+        // face instead of the style's tint.
+        option.features &= ~QStyleOptionButton::DefaultButton;
+        // Focus that came from the keyboard or from code (Enter moving on
+        // from an answer box) is shown, not only focus that came by Tab.
+        if (hasFocus() && focusShown_)
+            option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
         painter.drawControl(QStyle::CE_PushButton, option);
     }
+
+private:
+    bool focusShown_ = false;
 };
 
 void paintBackground(QWidget* widget, QPalette::ColorRole role, const QColor& color) {

@@ -45,6 +45,23 @@ protected:
     ButtonWindow window;
 };
 
+TEST_F(ButtonTest, DefaultButtonKeepsItsStoredFace) {
+    window.Show();
+    EXPECT_EQ(shot(*window.greyDefault), shot(*window.grey))
+        << "the default button is painted differently from a plain one";
+}
+
+TEST_F(ButtonTest, FocusGivenByCodeIsShown) {
+    window.Show();
+    QApplication::setActiveWindow(window.window());
+    const QImage before = shot(*window.face);
+    window.face->SetFocus(); // as Enter in the last answer box does
+    ASSERT_TRUE(window.face->widget()->hasFocus());
+    EXPECT_NE(shot(*window.face), before) << "the focused button looks as it did without focus";
+    window.other->SetFocus();
+    EXPECT_EQ(shot(*window.face), before) << "the focus stays painted after it left";
+}
+
 // Every load sets fresh palettes on the buttons; painting them must still find
 // what the style drew for equal buttons before, or each load fills the pixmap
 // cache further. A small cache shows it: an early entry survives only while
