@@ -51,17 +51,19 @@ void BM_NavigateUnloadFirst(benchmark::State& state) {
 BENCHMARK(BM_NavigateUnloadFirst);
 
 // Turning the help pages with their buttons: each shows the other page, which
-// lays out its wrapped texts, and unloads itself; then the page is painted
-// once, as a screen would (the headless platform paints nothing by itself).
-// Only the turn to the measured page is timed.
+// lays out its wrapped texts, and unloads itself. With painted=1 the page shown
+// is also painted once, as a screen would (the headless platform paints
+// nothing by itself). Only the turn to the measured page is timed.
 void settle() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void turnAndPaint(nbx::Form& page, const std::function<void()>& turn) {
-    turn();
+void turn(nbx::Form& page, const std::function<void()>& click, bool painted) {
+    click();
     settle();
+    if (!painted)
+        return;
     QWidget* window = page.window();
     static QImage screen;
     if (screen.size() != window->size())
@@ -75,7 +77,8 @@ void BM_TurnToHelpPage1(benchmark::State& state) {
     page2.Show();
     settle();
     for (auto _ : state) {
-        turnAndPaint(page1, [&] { page2.Command2_Click(); });
+        turn(
+            page1, [&] { page2.Command2_Click(); }, state.range(0) != 0);
         state.PauseTiming();
         page1.Command1_Click();
         settle();
@@ -83,7 +86,7 @@ void BM_TurnToHelpPage1(benchmark::State& state) {
     }
     nbx::Program::instance().ResetForTesting();
 }
-BENCHMARK(BM_TurnToHelpPage1);
+BENCHMARK(BM_TurnToHelpPage1)->ArgName("painted")->Arg(0)->Arg(1);
 
 void BM_TurnToHelpPage2(benchmark::State& state) {
     auto& page1 = nbx::TheWindow<nbx::Form1>(WindowId::Form1);
@@ -91,7 +94,8 @@ void BM_TurnToHelpPage2(benchmark::State& state) {
     page1.Show();
     settle();
     for (auto _ : state) {
-        turnAndPaint(page2, [&] { page1.Command1_Click(); });
+        turn(
+            page2, [&] { page1.Command1_Click(); }, state.range(0) != 0);
         state.PauseTiming();
         page2.Command2_Click();
         settle();
@@ -99,6 +103,6 @@ void BM_TurnToHelpPage2(benchmark::State& state) {
     }
     nbx::Program::instance().ResetForTesting();
 }
-BENCHMARK(BM_TurnToHelpPage2);
+BENCHMARK(BM_TurnToHelpPage2)->ArgName("painted")->Arg(0)->Arg(1);
 
 } // namespace
