@@ -24,15 +24,15 @@ protected:
             p.drawRect(rect().adjusted(0, 0, -1, -1));
         }
         p.setPen(label_.foreColor_);
-        const TextMeasure& measure = label_.measure();
+        const double lineHeight = label_.measure().lineHeight();
         double y = 0;
-        for (const QString& line : label_.lines()) {
-            const double free = width() - measure.width(line);
+        for (const ShapedLine& line : label_.shapedLines()) {
+            const double free = width() - line.width;
             const double x = label_.alignment_ == Alignment::Center  ? free / 2
                              : label_.alignment_ == Alignment::Right ? free
                                                                      : 0;
-            measure.draw(p, QPointF(x, y), line);
-            y += measure.lineHeight();
+            DrawShaped(p, QPointF(x, y), line);
+            y += lineHeight;
         }
     }
 
@@ -134,11 +134,22 @@ const QStringList& Label::lines() const {
         return *lines_;
     const QString shown = DisplayText(caption_, Font().symbol);
     const TextMeasure& measure = this->measure();
+    shaped_.clear();
     lines_ = wraps()
                  ? BreakLines(shown, widthPx, [&](const QString& s) { return measure.width(s); })
                  : QStringList{shown};
     linesWidthPx_ = widthPx;
     return *lines_;
+}
+
+const std::vector<ShapedLine>& Label::shapedLines() const {
+    const QStringList& lines = this->lines();
+    if (shaped_.empty()) {
+        shaped_.reserve(static_cast<std::size_t>(lines.size()));
+        for (const QString& line : lines)
+            shaped_.push_back(measure().shape(line));
+    }
+    return shaped_;
 }
 
 QStringList Label::BreakLines(const QString& text, double widthPx,

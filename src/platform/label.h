@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 namespace nbx {
 
@@ -66,6 +67,7 @@ private:
     [[nodiscard]] bool wraps() const { return !autoSize_ || wordWrap_; }
     [[nodiscard]] const TextMeasure& measure() const;
     [[nodiscard]] const QStringList& lines() const;
+    [[nodiscard]] const std::vector<ShapedLine>& shapedLines() const;
 
     friend class LabelWidget;
     QString caption_;
@@ -78,6 +80,7 @@ private:
     // or width change: the lines are kept for the width they were broken at.
     mutable std::optional<TextMeasure> measure_;
     mutable std::optional<QStringList> lines_;
+    mutable std::vector<ShapedLine> shaped_; // the lines ready to paint, once painted
     mutable double linesWidthPx_ = 0;
 };
 
