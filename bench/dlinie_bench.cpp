@@ -2,23 +2,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QCoreApplication>
 
 namespace {
-
-// One headless application for every benchmark that needs windows.
-void EnsureApplication() {
-    if (QApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "numbrix_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    nbx::Timer::SetAutoStart(false);
-}
 
 void Settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -28,7 +14,6 @@ void Settle() {
 // A shown window with its first exercise.
 struct OpenWindow {
     OpenWindow() {
-        EnsureApplication();
         window.Show();
         window.ui->Timer1->Fire();
     }
@@ -69,7 +54,6 @@ BENCHMARK(BM_DlinieGiveAnswer);
 
 // Load, first exercise, unload.
 void BM_DlinieVisit(benchmark::State& state) {
-    EnsureApplication();
     nbx::dlinie window;
     for (auto _ : state) {
         window.Show();

@@ -28,6 +28,8 @@ int main(int argc, char* argv[]) {
         noDisplay();
     const QtMessageHandler defaultHandler = qInstallMessageHandler(startupMessages);
     QApplication app(argc, argv);
+    // Declared after the application object, so the windows go before it does.
+    const nbx::WindowsLifetime windows;
     qInstallMessageHandler(defaultHandler);
     // The program ends when no window is left after a handler has returned,
     // not when Qt sees the last window close in the middle of navigation.
@@ -38,7 +40,5 @@ int main(int argc, char* argv[]) {
     int status = 0;
     if (!nbx::Program::instance().HasEnded())
         status = QApplication::exec();
-    // Every window is unloaded by now; let the widgets go before the application does.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return status;
 }

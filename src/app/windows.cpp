@@ -24,6 +24,9 @@
 #include "drills/vertical_addition/laddi1.h"
 #include "drills/vertical_addition/laddi2.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 #include <array>
 #include <memory>
 
@@ -125,6 +128,13 @@ Form& TheWindow(WindowId id) {
 
 Form* ExistingWindow(WindowId id) {
     return registry().windows[static_cast<std::size_t>(id)].get();
+}
+
+void DestroyWindows() {
+    for (auto& slot : registry().windows)
+        slot.reset();
+    // Widgets of windows unloaded earlier are still waiting to be deleted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace nbx

@@ -42,4 +42,17 @@ template <class T> T& TheWindow(WindowId id) {
 // The window of an id, if its instance exists already (nothing is created).
 Form* ExistingWindow(WindowId id);
 
+// Destroys every window instance, loaded or not, with its widgets and without
+// running handlers. Widgets cannot outlive the application object, so a
+// program keeps a WindowsLifetime after its application object: whatever way
+// it leaves main, the windows go first.
+void DestroyWindows();
+
+struct WindowsLifetime {
+    WindowsLifetime() = default;
+    WindowsLifetime(const WindowsLifetime&) = delete;
+    WindowsLifetime& operator=(const WindowsLifetime&) = delete;
+    ~WindowsLifetime() { DestroyWindows(); }
+};
+
 } // namespace nbx

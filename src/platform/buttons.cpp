@@ -4,10 +4,32 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include <deque>
 
 namespace nbx {
 
 namespace {
+
+// The style keeps what it drew for a button in the pixmap cache under the
+// palette's cache key, and a palette set on a widget gets a key of its own
+// each time. Painting every button with one palette object per set of colours
+// lets a window that is loaded again find its buttons in the cache instead of
+// adding fresh pixmaps until the cache is full. Few colour sets exist; past a
+// bound a palette is painted as it is.
+const QPalette& sharedPalette(const QPalette& palette) {
+    static std::deque<QPalette> known;
+    constexpr std::size_t kMostKnown = 64;
+    for (const QPalette& each : known)
+        if (each == palette)
+            return each;
+    if (known.size() == kMostKnown)
+        return palette;
+    known.push_back(palette);
+    return known.back();
+}
 
 class PushButtonWidget final : public QPushButton {
 public:
@@ -22,6 +44,29 @@ protected:
         }
         QPushButton::keyPressEvent(event);
     }
+
+    void focusInEvent(QFocusEvent* event) override {
+        focusShown_ = event->reason() != Qt::MouseFocusReason;
+        QPushButton::focusInEvent(event);
+    }
+
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.palette = sharedPalette(option.palette);
+        // A default button is still pressed by Enter, but keeps its stored
+        // face instead of the style's tint.
+        option.features &= ~QStyleOptionButton::DefaultButton;
+        // Focus that came from the keyboard or from code (Enter moving on
+        // from an answer box) is shown, not only focus that came by Tab.
+        if (hasFocus() && focusShown_)
+            option.state |= QStyle::State_HasFocus | QStyle::State_KeyboardFocusChange;
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
+
+private:
+    bool focusShown_ = false;
 };
 
 void paintBackground(QWidget* widget, QPalette::ColorRole role, const QColor& color) {

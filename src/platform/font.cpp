@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QHash>
 #include <QPainter>
+#include <QTextLayout>
 
 namespace nbx {
 
@@ -62,9 +63,33 @@ QFont FontSpec::toQFont() const {
 
 TextMeasure::TextMeasure(const FontSpec& design)
     : font_(design.toQFont()), metrics_(font_),
-      blank_(metrics_.horizontalAdvance(QLatin1Char(' '))) {
+      blank_(metrics_.horizontalAdvance(QLatin1Char(' '))), words_(&wordsOf(font_)) {
     if (isNarrowedFace(design))
         blank_ = kNarrowBlankEm * QFontInfo(font_).pixelSize();
+}
+
+// Shaping a word is the dear part of measuring and painting a caption, and the
+// same words come back with every load of a window, so each font keeps its
+// words for the life of the program. The tables are never destroyed: glyphs
+// must not outlive the application object. A table that grows large is emptied.
+TextMeasure::Words& TextMeasure::wordsOf(const QFont& font) {
+    static auto* fonts = new QHash<QString, Words*>();
+    Words*& words = (*fonts)[font.key()];
+    if (!words)
+        words = new Words();
+    return *words;
+}
+
+TextMeasure::Word& TextMeasure::word(QStringView text) const {
+    constexpr qsizetype kMostWords = 20000;
+    const QString key = text.toString();
+    auto it = words_->find(key);
+    if (it == words_->end()) {
+        if (words_->size() >= kMostWords)
+            words_->clear();
+        it = words_->insert(key, Word{metrics_.horizontalAdvance(key), std::nullopt});
+    }
+    return *it;
 }
 
 double TextMeasure::width(QStringView text) const {
@@ -75,32 +100,58 @@ double TextMeasure::width(QStringView text) const {
         qsizetype j = i;
         while (j < text.size() && (text[j] == u' ') == blank)
             ++j;
-        total += blank ? blank_ * static_cast<double>(j - i)
-                       : metrics_.horizontalAdvance(text.mid(i, j - i).toString());
+        total += blank ? blank_ * static_cast<double>(j - i) : word(text.mid(i, j - i)).advance;
         i = j;
     }
     return total;
 }
 
 void TextMeasure::draw(QPainter& painter, QPointF topLeft, QStringView text) const {
-    painter.setFont(font_);
-    double x = topLeft.x();
-    const double baseline = topLeft.y() + metrics_.ascent();
+    DrawShaped(painter, topLeft, shape(text));
+}
+
+ShapedLine TextMeasure::shape(QStringView text) const {
+    ShapedLine shaped;
+    double x = 0;
     qsizetype i = 0;
     while (i < text.size()) {
         const bool blank = text[i] == u' ';
         qsizetype j = i;
         while (j < text.size() && (text[j] == u' ') == blank)
             ++j;
-        const QString piece = text.mid(i, j - i).toString();
         if (blank) {
             x += blank_ * static_cast<double>(j - i);
         } else {
-            painter.drawText(QPointF(x, baseline), piece);
-            x += metrics_.horizontalAdvance(piece);
+            Word& w = word(text.mid(i, j - i));
+            if (!w.glyphs) {
+                QTextLayout layout(text.mid(i, j - i).toString(), font_);
+                layout.beginLayout();
+                const QTextLine line = layout.createLine();
+                layout.endLayout();
+                // The glyphs sit on the line's baseline; ours is the font's.
+                const QPointF offset(0, metrics_.ascent() - line.ascent());
+                QList<QGlyphRun> runs = layout.glyphRuns();
+                for (QGlyphRun& run : runs) {
+                    QList<QPointF> positions = run.positions();
+                    for (QPointF& position : positions)
+                        position += offset;
+                    run.setPositions(positions);
+                }
+                w.glyphs = std::move(runs);
+            }
+            shaped.words.emplace_back(x, *w.glyphs);
+            x += w.advance;
         }
         i = j;
     }
+    shaped.width = x;
+    return shaped;
+}
+
+void DrawShaped(QPainter& painter, QPointF topLeft, const ShapedLine& line) {
+    for (const auto& [x, runs] : line.words)
+        for (const QGlyphRun& run : runs)
+            painter.drawGlyphRun(topLeft + QPointF(x, 0), run);
 }
 
 QString DisplayText(const QString& caption, bool symbolFont) {

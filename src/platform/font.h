@@ -2,7 +2,14 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
+#include <QList>
 #include <QString>
+
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace nbx {
 
@@ -23,6 +30,13 @@ struct FontSpec {
     [[nodiscard]] QFont toQFont() const;
 };
 
+// A line of text shaped once, to be painted many times: its width and its
+// words' glyphs, each word at its offset from the line's top-left corner.
+struct ShapedLine {
+    double width = 0;
+    std::vector<std::pair<double, QList<QGlyphRun>>> words;
+};
+
 // Widths and drawing of captions as the stored layouts expect them: a run of
 // blanks advances by the stored face's blank width, which help texts rely on to
 // break their lines.
@@ -32,12 +46,26 @@ public:
     [[nodiscard]] double width(QStringView text) const; // pixels
     [[nodiscard]] double lineHeight() const { return metrics_.height(); }
     void draw(class QPainter& painter, QPointF topLeft, QStringView text) const;
+    // The line laid out as draw() lays it out, for painting with DrawShaped().
+    [[nodiscard]] ShapedLine shape(QStringView text) const;
 
 private:
+    struct Word {
+        double advance = 0;
+        std::optional<QList<QGlyphRun>> glyphs; // from the origin, on the font's baseline
+    };
+    using Words = QHash<QString, Word>;
+    static Words& wordsOf(const QFont& font);
+    [[nodiscard]] Word& word(QStringView text) const;
+
     QFont font_;
     QFontMetricsF metrics_;
     double blank_;
+    Words* words_; // shared by every measure of the same font
 };
+
+// Paints a shaped line in the painter's pen colour.
+void DrawShaped(class QPainter& painter, QPointF topLeft, const ShapedLine& line);
 
 // The text a caption shows: a symbol-font caption becomes the signs it stands
 // for ("a" α, "w" ω, "ò" ∫, "¹" ≠); other captions are returned unchanged.

@@ -24,15 +24,15 @@ protected:
             p.drawRect(rect().adjusted(0, 0, -1, -1));
         }
         p.setPen(label_.foreColor_);
-        const TextMeasure measure(label_.Font());
+        const double lineHeight = label_.measure().lineHeight();
         double y = 0;
-        for (const QString& line : label_.wrappedLines(measure)) {
-            const double free = width() - measure.width(line);
+        for (const ShapedLine& line : label_.shapedLines()) {
+            const double free = width() - line.width;
             const double x = label_.alignment_ == Alignment::Center  ? free / 2
                              : label_.alignment_ == Alignment::Right ? free
                                                                      : 0;
-            measure.draw(p, QPointF(x, y), line);
-            y += measure.lineHeight();
+            DrawShaped(p, QPointF(x, y), line);
+            y += lineHeight;
         }
     }
 
@@ -54,6 +54,7 @@ Label::Label(Form& form, Container& container, const LabelSpec& design)
 
 void Label::setCaption(const QString& caption) {
     caption_ = caption;
+    lines_.reset();
     if (autoSize_)
         fitToCaption();
     if (widget())
@@ -61,7 +62,7 @@ void Label::setCaption(const QString& caption) {
 }
 
 void Label::fitToCaption() {
-    const TextMeasure measure(Font());
+    const TextMeasure& measure = this->measure();
     const double tpp = TwipsPerPixel();
     const QString shown = DisplayText(caption_, Font().symbol);
     const double lineHeight = std::ceil(measure.lineHeight());
@@ -71,8 +72,7 @@ void Label::fitToCaption() {
         widthTw_ = px * tpp;
         heightTw_ = lineHeight * tpp;
     } else {
-        heightTw_ = static_cast<double>(std::max<qsizetype>(1, wrappedLines(measure).size())) *
-                    lineHeight * tpp;
+        heightTw_ = static_cast<double>(std::max<qsizetype>(1, lines().size())) * lineHeight * tpp;
     }
     applyGeometry();
 }
@@ -99,11 +99,14 @@ void Label::setAlignment(Alignment alignment) {
 }
 void Label::setAutoSize(bool autoSize) {
     autoSize_ = autoSize;
+    lines_.reset();
     if (autoSize_)
         fitToCaption();
 }
 
 void Label::fontChanged() {
+    measure_.reset();
+    lines_.reset();
     if (autoSize_)
         fitToCaption();
     else if (widget())
@@ -116,15 +119,37 @@ void Label::sizeChanged() {
 }
 
 QStringList Label::wrappedLines() const {
-    return wrappedLines(TextMeasure(Font()));
+    return lines();
 }
 
-QStringList Label::wrappedLines(const TextMeasure& measure) const {
-    const QString shown = DisplayText(caption_, Font().symbol);
-    if (!wraps())
-        return {shown};
+const TextMeasure& Label::measure() const {
+    if (!measure_)
+        measure_.emplace(Font());
+    return *measure_;
+}
+
+const QStringList& Label::lines() const {
     const double widthPx = widthTw_ / TwipsPerPixel();
-    return BreakLines(shown, widthPx, [&](const QString& s) { return measure.width(s); });
+    if (lines_ && linesWidthPx_ == widthPx)
+        return *lines_;
+    const QString shown = DisplayText(caption_, Font().symbol);
+    const TextMeasure& measure = this->measure();
+    shaped_.clear();
+    lines_ = wraps()
+                 ? BreakLines(shown, widthPx, [&](const QString& s) { return measure.width(s); })
+                 : QStringList{shown};
+    linesWidthPx_ = widthPx;
+    return *lines_;
+}
+
+const std::vector<ShapedLine>& Label::shapedLines() const {
+    const QStringList& lines = this->lines();
+    if (shaped_.empty()) {
+        shaped_.reserve(static_cast<std::size_t>(lines.size()));
+        for (const QString& line : lines)
+            shaped_.push_back(measure().shape(line));
+    }
+    return shaped_;
 }
 
 QStringList Label::BreakLines(const QString& text, double widthPx,
@@ -132,6 +157,7 @@ QStringList Label::BreakLines(const QString& text, double widthPx,
     QStringList lines;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
         QString line;
+        double lineWidth = 0;
         qsizetype i = 0;
         const qsizetype n = paragraph.size();
         while (i < n) {
@@ -141,30 +167,32 @@ QStringList Label::BreakLines(const QString& text, double widthPx,
                 ++j;
             const QString token = paragraph.mid(i, j - i);
             i = j;
-            if (measure(line + token) <= widthPx) {
+            const double tokenWidth = measure(token);
+            if (lineWidth + tokenWidth <= widthPx) {
                 line += token;
+                lineWidth += tokenWidth;
                 continue;
             }
             if (blank) {
                 // The blanks fill the rest of the line; what follows starts anew.
                 lines << line;
                 line.clear();
+                lineWidth = 0;
                 continue;
             }
-            if (!line.isEmpty()) {
+            if (!line.isEmpty())
                 lines << line;
-                line.clear();
-            }
             // A word wider than the whole label is split where it must be.
-            QString rest = token;
-            while (measure(rest) > widthPx && rest.size() > 1) {
+            line = token;
+            lineWidth = tokenWidth;
+            while (lineWidth > widthPx && line.size() > 1) {
                 qsizetype k = 1;
-                while (k < rest.size() && measure(rest.left(k + 1)) <= widthPx)
+                while (k < line.size() && measure(line.left(k + 1)) <= widthPx)
                     ++k;
-                lines << rest.left(k);
-                rest = rest.mid(k);
+                lines << line.left(k);
+                line = line.mid(k);
+                lineWidth = measure(line);
             }
-            line = rest;
         }
         lines << line;
     }

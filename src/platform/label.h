@@ -3,6 +3,8 @@
 #include "platform/control.h"
 
 #include <QStringList>
+#include <optional>
+#include <vector>
 
 namespace nbx {
 
@@ -52,7 +54,9 @@ public:
 
     // Line breaking inside a width: words never split unless one alone is too
     // wide; a run of blanks keeps its width, and one that does not fit ends the
-    // line and is dropped, pushing the following text to the next line.
+    // line and is dropped, pushing the following text to the next line. The
+    // measure is asked for single runs of letters or blanks, whose widths add
+    // up along a line.
     static QStringList BreakLines(const QString& text, double widthPx,
                                   const std::function<double(const QString&)>& measure);
 
@@ -61,13 +65,23 @@ private:
     void sizeChanged() override;
     void fitToCaption();
     [[nodiscard]] bool wraps() const { return !autoSize_ || wordWrap_; }
-    [[nodiscard]] QStringList wrappedLines(const TextMeasure& measure) const;
+    [[nodiscard]] const TextMeasure& measure() const;
+    [[nodiscard]] const QStringList& lines() const;
+    [[nodiscard]] const std::vector<ShapedLine>& shapedLines() const;
 
     friend class LabelWidget;
     QString caption_;
     QColor backColor_, foreColor_;
     Alignment alignment_;
     bool autoSize_, wordWrap_, transparent_, border_;
+
+    // Breaking a long caption costs more than painting it, and a label is
+    // painted and asked for its lines far more often than its caption, font
+    // or width change: the lines are kept for the width they were broken at.
+    mutable std::optional<TextMeasure> measure_;
+    mutable std::optional<QStringList> lines_;
+    mutable std::vector<ShapedLine> shaped_; // the lines ready to paint, once painted
+    mutable double linesWidthPx_ = 0;
 };
 
 } // namespace nbx

@@ -39,11 +39,13 @@ bool clipSegment(QPointF& a, QPointF& b, const QRectF& r) {
         if (t0 > t1)
             return false;
     }
+    // Both cuts are measured from the original first end.
+    const QPointF from = a;
     const double edges[4] = {r.left(), r.right(), r.top(), r.bottom()};
     const auto cut = [&](double t, int edge) {
         if (edge < 2)
-            return QPointF(edges[edge], std::clamp(a.y() + t * dy, r.top(), r.bottom()));
-        return QPointF(std::clamp(a.x() + t * dx, r.left(), r.right()), edges[edge]);
+            return QPointF(edges[edge], std::clamp(from.y() + t * dy, r.top(), r.bottom()));
+        return QPointF(std::clamp(from.x() + t * dx, r.left(), r.right()), edges[edge]);
     };
     if (edge0 >= 0)
         a = cut(t0, edge0);

@@ -22,9 +22,15 @@ protected:
             event->accept();
             return;
         }
+        // An Alt chord is a mnemonic, never typed text, also when no visible
+        // button owns the letter.
+        if (event->modifiers() & Qt::AltModifier) {
+            event->ignore();
+            return;
+        }
         const QString text = event->text();
-        const bool printable = text.size() == 1 && text[0].isPrint() &&
-                               !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        const bool printable =
+            text.size() == 1 && text[0].isPrint() && !(event->modifiers() & Qt::ControlModifier);
         if (printable) {
             box_.TypeKey(text[0].unicode());
             event->accept();

@@ -70,6 +70,25 @@ TEST_F(LabelTest, CaptionIsPlainText) {
     EXPECT_EQ(window.fixed->wrappedLines(), QStringList{"<Q<10"});
 }
 
+// The lines are kept between paints: each change that moves them breaks anew.
+TEST_F(LabelTest, LinesFollowCaptionWidthAndFont) {
+    Label& label = *window.fixed;
+    const QString text = "Programmet bliver ved med at stille nye opgaver";
+    label.setCaption(text);
+    const QStringList atFirst = label.wrappedLines();
+    ASSERT_GT(atFirst.size(), 1);
+    EXPECT_EQ(atFirst.join(""), text);
+    label.setCaption("kort");
+    EXPECT_EQ(label.wrappedLines(), QStringList{"kort"});
+    label.setCaption(text);
+    label.setWidth(label.Width() * 4);
+    EXPECT_LT(label.wrappedLines().size(), atFirst.size());
+    label.setWidth(1500);
+    EXPECT_EQ(label.wrappedLines(), atFirst);
+    label.setFontSize(16);
+    EXPECT_GT(label.wrappedLines().size(), atFirst.size());
+}
+
 // Line breaking with one pixel per character, so widths are character counts.
 struct BreakCase {
     const char* name;
@@ -84,6 +103,22 @@ TEST_P(LineBreaking, BreaksAtBlanksAndLetsBlankRunsPushTextOn) {
     const BreakCase& c = GetParam();
     const auto measure = [](const QString& s) { return static_cast<double>(s.size()); };
     EXPECT_EQ(Label::BreakLines(QString::fromUtf8(c.text), c.width, measure), c.lines);
+}
+
+// A line's width is kept as it grows: each run of letters or blanks is measured
+// once, never the line again with every run added.
+TEST(LineBreakingCost, MeasuresEachRunOnce) {
+    QString text;
+    for (int i = 0; i < 200; ++i)
+        text += QStringLiteral("ord   og ");
+    qsizetype measured = 0;
+    const auto measure = [&](const QString& s) {
+        measured += s.size();
+        return static_cast<double>(s.size());
+    };
+    const QStringList lines = Label::BreakLines(text, 40, measure);
+    EXPECT_GT(lines.size(), 40);
+    EXPECT_EQ(measured, text.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,8 +1,11 @@
+#include "support/row_name.h"
 #include "support/ui_test.h"
 
 #include <QImage>
+#include <QStringList>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace nbx {
 namespace {
@@ -120,6 +123,64 @@ TEST_F(PictureBoxTest, NonFiniteCoordinatesAreSkippedAndHugeOnesClipped) {
     EXPECT_EQ(shot.pixelColor(0, 100), QColor(Qt::black));
     EXPECT_EQ(shot.pixelColor(199, 100), QColor(Qt::black));
 }
+
+// Lines whose ends both lie outside the box, as steep answer lines do on the
+// frame -10...10; each with user points the painted line must pass through.
+struct ClippedLine {
+    const char* name;
+    float x1, y1, x2, y2;
+    std::vector<QPointF> through;
+};
+
+class ClippedLineTest : public PictureBoxTest, public testing::WithParamInterface<ClippedLine> {};
+
+TEST_P(ClippedLineTest, PaintsOnlyThePixelsOfTheLine) {
+    const ClippedLine& line = GetParam();
+    PictureBox& box = *window.plot;
+    box.Line(line.x1, line.y1, line.x2, line.y2);
+    const QImage shot = surface();
+    // A point is inked when one of the four pixels at the pixel corner nearest
+    // to it is: a line through a corner may ink either side of it.
+    const auto inkedAt = [&](QPointF px) {
+        const int cx = static_cast<int>(std::lround(px.x())),
+                  cy = static_cast<int>(std::lround(px.y()));
+        for (int y = cy - 1; y <= cy; ++y)
+            for (int x = cx - 1; x <= cx; ++x)
+                if (shot.valid(x, y) && shot.pixelColor(x, y) == QColor(Qt::black))
+                    return true;
+        return false;
+    };
+    for (const QPointF& user : line.through)
+        EXPECT_TRUE(inkedAt(box.toPixels(user.x(), user.y())))
+            << "(" << user.x() << ", " << user.y() << ") is not inked";
+    // Every inked pixel lies on the line: its centre within a pixel of it.
+    const QPointF a = box.toPixels(line.x1, line.y1), b = box.toPixels(line.x2, line.y2);
+    const QPointF d = b - a;
+    const double length = std::hypot(d.x(), d.y());
+    int inked = 0;
+    QStringList offLine;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            if (shot.pixelColor(x, y) != QColor(Qt::black))
+                continue;
+            ++inked;
+            const QPointF c = QPointF(x + 0.5, y + 0.5) - a;
+            if (std::abs(d.x() * c.y() - d.y() * c.x()) / length > 1.0)
+                offLine << QStringLiteral("(%1, %2)").arg(x).arg(y);
+        }
+    EXPECT_GT(inked, 0);
+    EXPECT_TRUE(offLine.isEmpty())
+        << offLine.size() << " pixels off the line, first " << offLine.value(0).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothEndsOutside, ClippedLineTest,
+    testing::Values(
+        ClippedLine{"steep_through_origin", -10, -50, 10, 50, {{0, 0}, {1.6f, 8}, {-1.6f, -8}}},
+        ClippedLine{"falling_with_intercept", -10, 21, 10, -39, {{-3, 0}, {0, -9}, {-6, 9}}},
+        ClippedLine{
+            "shallow_beyond_both_sides", -30, -14, 30, 16, {{0, 1}, {-9, -3.5f}, {9, 5.5f}}}),
+    test::RowName<ClippedLine>);
 
 TEST_F(PictureBoxTest, EarlierDrawingStaysWhereItWasWhenTheFrameChanges) {
     PictureBox& box = *window.plot;

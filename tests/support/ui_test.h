@@ -41,6 +41,7 @@ void FireTimer(Timer& timer);
 void Settle();
 
 // Sends a key press to the widget as the keyboard would.
-void PressKey(QWidget* widget, int qtKey, const QString& text = {});
+void PressKey(QWidget* widget, int qtKey, const QString& text = {},
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 } // namespace nbx::test

@@ -1,0 +1,50 @@
+#include "support/qstring_print.h"
+#include "support/ui_test.h"
+
+namespace nbx {
+namespace {
+
+// A window with one answer box whose key hook counts what reaches it.
+class AnswerWindow final : public Form {
+public:
+    AnswerWindow()
+        : Form(QStringLiteral("AnswerWindow"), FormSpec{.caption = QStringLiteral("Svar")}) {}
+    TextBox* box = nullptr;
+    int hookCalls = 0;
+
+protected:
+    void BuildControls(Layout& l) override {
+        box = l.add(TextBoxSpec{.name = "Text1",
+                                .left = 120,
+                                .top = 120,
+                                .width = 735,
+                                .height = 285,
+                                .onKeyPress = [this](int&) { ++hookCalls; }});
+    }
+    void ReleaseControls() override { box = nullptr; }
+};
+
+class TextBoxTest : public test::UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        window.Show();
+    }
+    AnswerWindow window;
+};
+
+TEST_F(TextBoxTest, AltChordsAreNeverTyped) {
+    QWidget* edit = window.box->widget();
+    test::PressKey(edit, Qt::Key_L, "l", Qt::AltModifier);
+    test::PressKey(edit, Qt::Key_X, "x", Qt::AltModifier);
+    test::PressKey(edit, Qt::Key_G, "G", Qt::AltModifier | Qt::ShiftModifier);
+    test::PressKey(edit, Qt::Key_5, "5", Qt::AltModifier);
+    EXPECT_EQ(window.box->Text(), "");
+    EXPECT_EQ(window.hookCalls, 0) << "an Alt chord reaches the key hook";
+    test::PressKey(edit, Qt::Key_5, "5");
+    EXPECT_EQ(window.box->Text(), "5") << "plain keys are still typed";
+    EXPECT_EQ(window.hookCalls, 1);
+}
+
+} // namespace
+} // namespace nbx
