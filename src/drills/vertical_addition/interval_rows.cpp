@@ -4,6 +4,7 @@
 #include "platform/numbers.h"
 
 #include <cmath>
+#include <type_traits>
 
 namespace nbx {
 
@@ -35,8 +36,13 @@ std::vector<int> RowsInUse(int intervalCount) {
 Judgement JudgeIntervalRows(std::span<const double> typed, const IntervalKey& key) {
     Judgement judgement{std::vector<bool>(typed.size(), false)};
     const auto judge = [&](int box, Tolerance tolerance, auto expected) {
-        judgement.wrong[static_cast<std::size_t>(box)] =
-            !IsRight(tolerance, typed[static_cast<std::size_t>(box)], expected);
+        double value = typed[static_cast<std::size_t>(box)];
+        // Against a single-precision key the typed value is compared at single
+        // precision; narrowing it here, checked, keeps a value beyond the single
+        // range an infinity (wrong) rather than an undefined conversion.
+        if constexpr (std::is_same_v<decltype(expected), float>)
+            value = ToSingle(value);
+        judgement.wrong[static_cast<std::size_t>(box)] = !IsRight(tolerance, value, expected);
     };
     const int count = static_cast<int>(key.functions.size());
     for (int k = 0; k < count; ++k) {
