@@ -99,6 +99,10 @@ QString GivenLineText(const GivenLine& line) {
            NumText(line.intercept);
 }
 
+PlotLine SmallPlotLine(const GivenLine& line) {
+    return {0, 10 - line.intercept, 10, 10 - (10 * line.slope + line.intercept)};
+}
+
 IntervalKey Laddi1Key(const Laddi1Exercise& e) {
     IntervalKey key;
     key.functions.push_back({e.sumSlope, e.sumIntercept});

@@ -56,6 +56,9 @@ struct Laddi1Exercise {
 // "P= -3Q + 7": the given functions as the window states them.
 [[nodiscard]] QString GivenLineText(const GivenLine& line);
 
+// The given function on its small plot (y = 10 - P), from Q = 0 to Q = 10.
+[[nodiscard]] PlotLine SmallPlotLine(const GivenLine& line);
+
 // The key of the interval rows as "&OK" and "&Giv svaret" use it now.
 [[nodiscard]] IntervalKey Laddi1Key(const Laddi1Exercise& exercise);
 
