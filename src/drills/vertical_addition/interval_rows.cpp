@@ -4,7 +4,6 @@
 #include "platform/numbers.h"
 
 #include <cmath>
-#include <type_traits>
 
 namespace nbx {
 
@@ -33,34 +32,60 @@ std::vector<int> RowsInUse(int intervalCount) {
     return rows;
 }
 
-Judgement JudgeIntervalRows(std::span<const double> typed, const IntervalKey& key) {
-    Judgement judgement{std::vector<bool>(typed.size(), false)};
-    const auto judge = [&](int box, Tolerance tolerance, auto expected) {
-        double value = typed[static_cast<std::size_t>(box)];
-        // Against a single-precision key the typed value is compared at single
-        // precision; narrowing it here, checked, keeps a value beyond the single
-        // range an infinity (wrong) rather than an undefined conversion.
-        if constexpr (std::is_same_v<decltype(expected), float>)
-            value = ToSingle(value);
-        judgement.wrong[static_cast<std::size_t>(box)] = !IsRight(tolerance, value, expected);
-    };
+RowsShown RowsShownFor(int intervalCount, bool hasUpperEnd) {
+    RowsShown shown;
+    for (int k = 0; k < intervalCount; ++k) {
+        const auto row = static_cast<std::size_t>(RowOfInterval(k, intervalCount));
+        shown.row[row] = true;
+        shown.upper[row] = k + 1 < intervalCount || hasUpperEnd;
+    }
+    return shown;
+}
+
+std::vector<BoxKey> BoxKeysOf(const IntervalKey& key) {
+    std::vector<BoxKey> keys;
     const int count = static_cast<int>(key.functions.size());
     for (int k = 0; k < count; ++k) {
         const RowBoxes& row = kIntervalRows[static_cast<std::size_t>(RowOfInterval(k, count))];
         const ResultFunction& f = key.functions[static_cast<std::size_t>(k)];
-        judge(row.slope, Tolerance::Exact, f.slope);
-        judge(row.intercept, Tolerance::Exact, f.intercept);
+        keys.push_back({row.slope, BoxRule::Exact, f.slope});
+        keys.push_back({row.intercept, BoxRule::Exact, f.intercept});
         if (row.lower) {
             if (k == 0)
-                judge(*row.lower, Tolerance::Exact, 0.0);
+                keys.push_back({*row.lower, BoxRule::ExactZero, 0});
             else
-                judge(*row.lower, Tolerance::Closed,
-                      key.innerBounds[static_cast<std::size_t>(k - 1)]);
+                keys.push_back({*row.lower, BoxRule::Closed,
+                                key.innerBounds[static_cast<std::size_t>(k - 1)]});
         }
         if (k + 1 < count)
-            judge(row.upper, Tolerance::Closed, key.innerBounds[static_cast<std::size_t>(k)]);
+            keys.push_back(
+                {row.upper, BoxRule::Closed, key.innerBounds[static_cast<std::size_t>(k)]});
         else if (key.upperEnd)
-            judge(row.upper, Tolerance::Closed, *key.upperEnd);
+            keys.push_back({row.upper, BoxRule::Closed, *key.upperEnd});
+    }
+    return keys;
+}
+
+Judgement JudgeIntervalRows(std::span<const double> typed, const IntervalKey& key) {
+    Judgement judgement{std::vector<bool>(typed.size(), false)};
+    for (const BoxKey& k : BoxKeysOf(key)) {
+        const double value = typed[static_cast<std::size_t>(k.box)];
+        bool right = false;
+        switch (k.rule) {
+        case BoxRule::Exact:
+            // Compared at the key's single precision; narrowing checked, a
+            // value beyond the single range stays an infinity (wrong)
+            // instead of an undefined conversion.
+            right = IsRight(Tolerance::Exact, ToSingle(value), static_cast<float>(k.value));
+            break;
+        case BoxRule::ExactZero:
+            right = IsRight(Tolerance::Exact, value, 0.0);
+            break;
+        case BoxRule::Closed:
+            right = IsRight(Tolerance::Closed, value, k.value);
+            break;
+        }
+        judgement.wrong[static_cast<std::size_t>(k.box)] = !right;
     }
     return judgement;
 }
@@ -68,23 +93,19 @@ Judgement JudgeIntervalRows(std::span<const double> typed, const IntervalKey& ke
 std::vector<std::optional<QString>> GivenIntervalTexts(const IntervalKey& key,
                                                        std::size_t boxCount) {
     std::vector<std::optional<QString>> texts(boxCount);
-    const auto write = [&](int box, QString text) {
-        texts[static_cast<std::size_t>(box)] = std::move(text);
-    };
-    const auto bound = [](double q) { return NumText(RoundQToHundredths(q)); };
-    const int count = static_cast<int>(key.functions.size());
-    for (int k = 0; k < count; ++k) {
-        const RowBoxes& row = kIntervalRows[static_cast<std::size_t>(RowOfInterval(k, count))];
-        const ResultFunction& f = key.functions[static_cast<std::size_t>(k)];
-        write(row.slope, NumText(f.slope));
-        write(row.intercept, NumText(f.intercept));
-        if (row.lower)
-            write(*row.lower, k == 0 ? QStringLiteral("0")
-                                     : bound(key.innerBounds[static_cast<std::size_t>(k - 1)]));
-        if (k + 1 < count)
-            write(row.upper, bound(key.innerBounds[static_cast<std::size_t>(k)]));
-        else if (key.upperEnd)
-            write(row.upper, bound(*key.upperEnd));
+    for (const BoxKey& k : BoxKeysOf(key)) {
+        QString& text = texts[static_cast<std::size_t>(k.box)].emplace();
+        switch (k.rule) {
+        case BoxRule::Exact:
+            text = NumText(static_cast<float>(k.value));
+            break;
+        case BoxRule::ExactZero:
+            text = QStringLiteral("0");
+            break;
+        case BoxRule::Closed:
+            text = NumText(RoundQToHundredths(k.value));
+            break;
+        }
     }
     return texts;
 }

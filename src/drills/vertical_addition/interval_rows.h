@@ -54,6 +54,29 @@ struct IntervalKey {
 // Which rows an answer of `intervalCount` intervals uses, in order.
 [[nodiscard]] std::vector<int> RowsInUse(int intervalCount);
 
+// Which rows show, and which show their upper pair (the underlined "<" and
+// the upper box): every row in use but the last has one, the last only when
+// the last interval ends.
+struct RowsShown {
+    std::array<bool, 4> row{}, upper{};
+    bool operator==(const RowsShown&) const = default;
+};
+[[nodiscard]] RowsShown RowsShownFor(int intervalCount, bool hasUpperEnd);
+
+// What one box of the rows in use must hold: a slope or intercept exactly
+// (compared at single precision), the lone interval's lower box exactly 0, or
+// a bound within 0.005 of its unrounded key, both ends accepted.
+enum class BoxRule { Exact, ExactZero, Closed };
+struct BoxKey {
+    int box;
+    BoxRule rule;
+    double value; // an exact key is a single-precision value, held exactly
+    bool operator==(const BoxKey&) const = default;
+};
+// Every judged box, in box order. Boxes outside the rows in use, and the last
+// upper box without an upper end, are not judged.
+[[nodiscard]] std::vector<BoxKey> BoxKeysOf(const IntervalKey& key);
+
 // Judges every box of the rows in use: slopes and intercepts exactly, the lone
 // interval's lower box exactly 0, every other bound closed within 0.005 of its
 // key. Boxes outside the rows in use, and the last upper box without an upper

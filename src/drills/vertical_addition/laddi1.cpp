@@ -54,15 +54,16 @@ void Laddi1::showExercise(const LinePair& pair) {
     DrawPlotLines(*c.plots.Picture4, std::array{SmallPlotLine(e.given.second)});
 
     ClearAnswerBoxes();
-    const bool twoRows = e.intervalCount == 2;
+    const RowsShown shown = RowsShownFor(e.intervalCount, e.hasUpperEnd);
     for (WidgetControl* firstRow : std::initializer_list<WidgetControl*>{
              c.Text1, c.Text2, c.Text3, c.Label9, c.Label11, c.Label13, c.Label37})
-        firstRow->setVisible(twoRows);
-    c.Label38->setVisible(!twoRows);
-    c.Label39->setVisible(twoRows);
+        firstRow->setVisible(shown.row[0]);
+    // A lone row starts at 0 itself: its "<Q" reads "≤Q".
+    c.Label38->setVisible(!shown.row[0]);
+    c.Label39->setVisible(shown.row[0]);
     focusFirstRow();
-    c.Text7->setVisible(e.hasUpperEnd);
-    c.Label4->setVisible(e.hasUpperEnd);
+    c.Text7->setVisible(shown.upper[1]);
+    c.Label4->setVisible(shown.upper[1]);
     column_.Enter(FrameState::Posed);
 }
 

@@ -229,28 +229,9 @@ TEST_F(Laddi1Test, BeyondTheNumberRangeIsWrongAndNotDrawn) {
 // judged.
 std::vector<double> KeysInUse(const ExerciseWindowBase& window) {
     const auto& w = static_cast<const Laddi1&>(window);
-    const IntervalKey key = Laddi1Key(w.Exercise());
-    std::vector<std::optional<double>> byBox(7);
-    const int count = static_cast<int>(key.functions.size());
-    for (int k = 0; k < count; ++k) {
-        const RowBoxes& row = kIntervalRows[static_cast<std::size_t>(RowOfInterval(k, count))];
-        byBox[static_cast<std::size_t>(row.slope)] =
-            key.functions[static_cast<std::size_t>(k)].slope;
-        byBox[static_cast<std::size_t>(row.intercept)] =
-            key.functions[static_cast<std::size_t>(k)].intercept;
-        if (row.lower)
-            byBox[static_cast<std::size_t>(*row.lower)] =
-                k == 0 ? 0.0 : key.innerBounds[static_cast<std::size_t>(k - 1)];
-        if (k + 1 < count)
-            byBox[static_cast<std::size_t>(row.upper)] =
-                key.innerBounds[static_cast<std::size_t>(k)];
-        else if (key.upperEnd)
-            byBox[static_cast<std::size_t>(row.upper)] = *key.upperEnd;
-    }
     std::vector<double> keys;
-    for (const auto& k : byBox)
-        if (k)
-            keys.push_back(*k);
+    for (const BoxKey& k : BoxKeysOf(Laddi1Key(w.Exercise())))
+        keys.push_back(k.value);
     return keys;
 }
 
