@@ -107,12 +107,7 @@ void Laddi1::Vis1_Click() {
     Controls& c = *ui;
     c.Vis2->SetFocus();
     const SmallPlotMarks marks = Laddi1Markers(exercise_);
-    std::vector<std::pair<PictureBox*, PlotPoint>> blocks;
-    for (const PlotPoint& p : marks.first)
-        blocks.emplace_back(c.plots.Picture3, p);
-    for (const PlotPoint& p : marks.second)
-        blocks.emplace_back(c.plots.Picture4, p);
-    DrawMarkerBlocks(blocks);
+    DrawMarkerBlocks(*c.plots.Picture3, marks.first, *c.plots.Picture4, marks.second);
     // The guide lines stand where the break is before it is rounded for good.
     DrawGuideLines(*c.plots.Picture3, *c.plots.Picture4, Laddi1GuideLines(exercise_));
     RoundBreakForGood(exercise_);

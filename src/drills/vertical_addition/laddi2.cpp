@@ -51,28 +51,21 @@ void Laddi2::showExercise(const KinkedPair& pair) {
 
     ClearVerticalPlots(c.plots);
     DrawVerticalFrameTicks(c.plots);
-    const KinkedFunction& f1 = pair.one;
-    const KinkedFunction& f2 = pair.two;
-    const PieceCaptions one = CaptionsOf(f1);
-    c.Label1->setCaption(one.firstTemplate);
-    c.Label3->setCaption(one.firstIntercept);
-    c.Label2->setCaption(one.firstSlope);
-    c.Label4->setCaption(one.firstKink);
-    c.Label5->setCaption(one.secondTemplate);
-    c.Label41->setCaption(one.secondIntercept);
-    c.Label6->setCaption(one.secondSlope);
-    c.Label42->setCaption(one.secondKink);
-    const PieceCaptions two = CaptionsOf(f2);
-    c.Label43->setCaption(two.firstTemplate);
-    c.Label44->setCaption(two.firstSlope);
-    c.Label45->setCaption(two.firstIntercept);
-    c.Label46->setCaption(two.firstKink);
-    c.Label47->setCaption(two.secondTemplate);
-    c.Label49->setCaption(two.secondIntercept);
-    c.Label48->setCaption(two.secondSlope);
-    c.Label50->setCaption(two.secondKink);
-    DrawPlotLines(*c.plots.Picture3, SmallPlotLines(f1));
-    DrawPlotLines(*c.plots.Picture4, SmallPlotLines(f2));
+    for (std::size_t f = 0; f < c.given.size(); ++f) {
+        const KinkedFunction& given = f == 0 ? pair.one : pair.two;
+        const PieceCaptions captions = CaptionsOf(given);
+        const PieceLabels& labels = c.given[f];
+        labels.firstTemplate->setCaption(captions.firstTemplate);
+        labels.firstSlope->setCaption(captions.firstSlope);
+        labels.firstIntercept->setCaption(captions.firstIntercept);
+        labels.firstKink->setCaption(captions.firstKink);
+        labels.secondTemplate->setCaption(captions.secondTemplate);
+        labels.secondIntercept->setCaption(captions.secondIntercept);
+        labels.secondSlope->setCaption(captions.secondSlope);
+        labels.secondKink->setCaption(captions.secondKink);
+    }
+    DrawPlotLines(*c.plots.Picture3, SmallPlotLines(pair.one));
+    DrawPlotLines(*c.plots.Picture4, SmallPlotLines(pair.two));
 
     exercise_ = {pair, Laddi2KeyOf(pair, exercise_.key.upperEnd)};
     const Laddi2Key& key = exercise_.key;
@@ -129,12 +122,8 @@ void Laddi2::luk_Click() {
 void Laddi2::Vis1_Click() {
     Controls& c = *ui;
     c.Vis2->SetFocus();
-    std::vector<std::pair<PictureBox*, PlotPoint>> blocks;
-    for (const PlotPoint& p : KinkMarkers(exercise_.given.one))
-        blocks.emplace_back(c.plots.Picture3, p);
-    for (const PlotPoint& p : KinkMarkers(exercise_.given.two))
-        blocks.emplace_back(c.plots.Picture4, p);
-    DrawMarkerBlocks(blocks);
+    DrawMarkerBlocks(*c.plots.Picture3, KinkMarkers(exercise_.given.one), *c.plots.Picture4,
+                     KinkMarkers(exercise_.given.two));
     DrawGuideLines(*c.plots.Picture3, *c.plots.Picture4, Laddi2GuideLines(exercise_.key));
     const Laddi2Intervals texts = Laddi2IntervalsText(exercise_.key);
     c.Label70->setCaption(texts.heading);

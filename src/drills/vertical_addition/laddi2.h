@@ -8,6 +8,13 @@
 
 namespace nbx {
 
+// The labels one given function is written into: a template line per piece
+// with the numbers in labels of their own.
+struct PieceLabels {
+    Label *firstTemplate, *firstSlope, *firstIntercept, *firstKink;
+    Label *secondTemplate, *secondSlope, *secondIntercept, *secondKink;
+};
+
 // The controls of the level-2 vertical-addition window that its code
 // touches; the others are found by name.
 struct Laddi2Controls {
@@ -19,8 +26,7 @@ struct Laddi2Controls {
     // The given functions: a template line per piece with its numbers apart,
     // under their cover until the first exercise.
     Label* Label83;
-    Label *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label41, *Label42;
-    Label *Label43, *Label44, *Label45, *Label46, *Label47, *Label48, *Label49, *Label50;
+    std::array<PieceLabels, 2> given;
     VerticalPlots plots;
     // Interval rows: each row's controls apart from its upper pair, the upper
     // pairs, and the lone row's underlined sign and row 3's "<Q".

@@ -26,15 +26,59 @@ const VerticalPlotsDesign kPlots{.smallFrameHeight = 2600,
 
 // A number of a given function, written into a gap of its template line.
 // Only its digits cover the template.
-LabelSpec GapNumber(QString name, float left, float top, Alignment alignment = Alignment::Left,
-                    float width = 0) {
+// Without a width it sizes itself from its Left; with one it is aligned to
+// the right, ending where the template's text resumes.
+LabelSpec GapNumber(QString name, float left, float top, float width = 0) {
     LabelSpec spec = TextLabelSpec(std::move(name), left, top, width, 225, {});
-    spec.alignment = alignment;
-    spec.autoSize = alignment == Alignment::Left;
+    spec.alignment = width > 0 ? Alignment::Right : Alignment::Left;
+    spec.autoSize = width == 0;
     spec.transparent = true;
     return spec;
 }
 constexpr float kSlopeWidth = 150, kKinkWidth = 165;
+constexpr float kFirstTop = 2780, kSecondTop = 3020;
+
+// Where one given function's lines stand: the template labels, the number
+// labels laid over their gaps and the underlined signs that make "<" and ">"
+// read "≤" and "≥".
+struct GivenDesign {
+    // Template, slope, intercept and kink of the first piece, then of the
+    // second.
+    std::array<const char*, 8> names;
+    float left, slopeLeft, interceptLeft, firstKinkLeft, secondKinkLeft, secondWidth;
+    const char *zeroSign, *kinkSign;
+    float zeroSignLeft, kinkSignLeft;
+    int atLeastIndex;
+    float atLeastLeft;
+};
+const std::array<GivenDesign, 2> kGiven{{
+    {{"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label41", "Label42"},
+     735,
+     960,
+     1365,
+     2280,
+     1860,
+     2400,
+     "Label62",
+     "Label55",
+     1990,
+     2200,
+     1,
+     2400},
+    {{"Label43", "Label44", "Label45", "Label46", "Label47", "Label48", "Label49", "Label50"},
+     3615,
+     3840,
+     4245,
+     5160,
+     4740,
+     2280,
+     "Label63",
+     "Label56",
+     4875,
+     5085,
+     0,
+     5280},
+}};
 
 LabelSpec Template(QString name, float left, float top, float width) {
     return TextLabelSpec(std::move(name), left, top, width, 225, {});
@@ -102,28 +146,22 @@ void Laddi2::BuildWindow(Layout& l) {
     // The given functions: "P= α Q + β for 0 ≤ Q ≤ K" and "P= α Q ± |β| for
     // K < Q, P ≥ 0", covered until the first exercise has written them.
     c.Label83 = l.add(WindowCoverSpec("Label83", 240, 2760, 5535, 495));
-    l.add(UnderlinedSignSpec("Label62", 1990, 2780));
-    l.add(UnderlinedSignSpec("Label55", 2200, 2780));
-    c.Label2 = l.add(GapNumber("Label2", 960, 2780, Alignment::Right, kSlopeWidth));
-    c.Label3 = l.add(GapNumber("Label3", 1365, 2780));
-    c.Label4 = l.add(GapNumber("Label4", 2280, 2780));
-    c.Label1 = l.add(Template("Label1", 735, 2780, 1965));
-    l.add(Indexed(UnderlinedSignSpec("Label82", 2400, 3020, ">"), 1));
-    c.Label6 = l.add(GapNumber("Label6", 960, 3020, Alignment::Right, kSlopeWidth));
-    c.Label41 = l.add(GapNumber("Label41", 1365, 3020));
-    c.Label42 = l.add(GapNumber("Label42", 1860, 3020, Alignment::Right, kKinkWidth));
-    c.Label5 = l.add(Template("Label5", 735, 3020, 2400));
-    l.add(UnderlinedSignSpec("Label63", 4875, 2780));
-    l.add(UnderlinedSignSpec("Label56", 5085, 2780));
-    c.Label44 = l.add(GapNumber("Label44", 3840, 2780, Alignment::Right, kSlopeWidth));
-    c.Label45 = l.add(GapNumber("Label45", 4245, 2780));
-    c.Label46 = l.add(GapNumber("Label46", 5160, 2780));
-    c.Label43 = l.add(Template("Label43", 3615, 2780, 1965));
-    l.add(Indexed(UnderlinedSignSpec("Label82", 5280, 3020, ">"), 0));
-    c.Label48 = l.add(GapNumber("Label48", 3840, 3020, Alignment::Right, kSlopeWidth));
-    c.Label49 = l.add(GapNumber("Label49", 4245, 3020));
-    c.Label50 = l.add(GapNumber("Label50", 4740, 3020, Alignment::Right, kKinkWidth));
-    c.Label47 = l.add(Template("Label47", 3615, 3020, 2280));
+    for (std::size_t f = 0; f < kGiven.size(); ++f) {
+        const GivenDesign& d = kGiven[f];
+        PieceLabels& labels = c.given[f];
+        l.add(UnderlinedSignSpec(d.zeroSign, d.zeroSignLeft, kFirstTop));
+        l.add(UnderlinedSignSpec(d.kinkSign, d.kinkSignLeft, kFirstTop));
+        labels.firstSlope = l.add(GapNumber(d.names[1], d.slopeLeft, kFirstTop, kSlopeWidth));
+        labels.firstIntercept = l.add(GapNumber(d.names[2], d.interceptLeft, kFirstTop));
+        labels.firstKink = l.add(GapNumber(d.names[3], d.firstKinkLeft, kFirstTop));
+        labels.firstTemplate = l.add(Template(d.names[0], d.left, kFirstTop, 1965));
+        l.add(
+            Indexed(UnderlinedSignSpec("Label82", d.atLeastLeft, kSecondTop, ">"), d.atLeastIndex));
+        labels.secondSlope = l.add(GapNumber(d.names[5], d.slopeLeft, kSecondTop, kSlopeWidth));
+        labels.secondIntercept = l.add(GapNumber(d.names[6], d.interceptLeft, kSecondTop));
+        labels.secondKink = l.add(GapNumber(d.names[7], d.secondKinkLeft, kSecondTop, kKinkWidth));
+        labels.secondTemplate = l.add(Template(d.names[4], d.left, kSecondTop, d.secondWidth));
+    }
     l.add(TextLabelSpec("Label38", 840, 3360, 3015, 495, kAddInstructionText));
 
     l.add(TextLabelSpec("Label64", 555, 0, 135, 195, "P"));

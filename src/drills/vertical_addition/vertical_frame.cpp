@@ -160,7 +160,13 @@ void DrawPlotLines(PictureBox& box, std::span<const PlotLine> lines, Ink colour)
         DrawSegmentD(box, line.x1, line.y1, line.x2, line.y2, colour);
 }
 
-void DrawMarkerBlocks(std::span<const std::pair<PictureBox*, PlotPoint>> marks) {
+void DrawMarkerBlocks(PictureBox& first, std::span<const PlotPoint> onFirst, PictureBox& second,
+                      std::span<const PlotPoint> onSecond) {
+    std::vector<std::pair<PictureBox*, PlotPoint>> marks;
+    for (const PlotPoint& p : onFirst)
+        marks.emplace_back(&first, p);
+    for (const PlotPoint& p : onSecond)
+        marks.emplace_back(&second, p);
     ForDecimalSteps(-0.15, 0.15, 0.05, [&](double v) {
         for (const auto& [box, point] : marks) {
             const auto y = static_cast<float>(point.y + v);

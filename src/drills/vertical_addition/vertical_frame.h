@@ -66,8 +66,10 @@ void ClearVerticalPlots(const VerticalPlots& plots);
 
 void DrawPlotLines(PictureBox& box, std::span<const PlotLine> lines, Ink colour = {});
 
-// Red blocks on the small plots, all advancing together one stroke per pass.
-void DrawMarkerBlocks(std::span<const std::pair<PictureBox*, PlotPoint>> marks);
+// Red blocks on the two small plots, all advancing together one stroke per
+// pass: the first plot's points, then the second's.
+void DrawMarkerBlocks(PictureBox& first, std::span<const PlotPoint> onFirst, PictureBox& second,
+                      std::span<const PlotPoint> onSecond);
 
 // Dotted vertical lines from P = 10 down to P = 0 at each Q, on both small
 // plots (function 1's first).

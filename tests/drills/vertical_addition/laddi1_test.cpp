@@ -1,6 +1,7 @@
 #include "drills/vertical_addition/laddi1.h"
 
 #include "drills/exercise_properties.h"
+#include "drills/vertical_addition/interval_keys.h"
 #include "exercise/colors.h"
 #include "support/qstring_print.h"
 #include "support/scripted_random.h"
@@ -16,40 +17,26 @@ using test::FireTimer;
 using test::ScriptedRandom;
 using test::Type;
 
-std::vector<float> Falling(int slope, int intercept) {
-    return {0.2f, (static_cast<float>(-slope) + 0.5f) / 5,
-            (static_cast<float>(intercept - 5) + 0.5f) / 5};
-}
-std::vector<float> Rising(int slope, int intercept) {
-    return {0.7f, (static_cast<float>(slope) + 0.5f) / 5,
-            (static_cast<float>(intercept) + 0.5f) / 5};
-}
-std::vector<float> Pair(std::vector<float> first, const std::vector<float>& second) {
-    first.insert(first.end(), second.begin(), second.end());
-    return first;
-}
-
 // -2Q + 6 and 3Q + 1: 1Q + 7 up to 3, then 3Q + 1.
-const std::vector<float> kOneFalls = Pair(Falling(-2, 6), Rising(3, 1));
+const LinePair kOneFalls{{-2, 6}, {3, 1}};
 // -2Q + 6 and -3Q + 9 both end at 3: one interval with an upper end.
-const std::vector<float> kEndTogether = Pair(Falling(-2, 6), Falling(-3, 9));
+const LinePair kEndTogether{{-2, 6}, {-3, 9}};
 // 1Q + 2 and -3Q + 7: the break at 7/3.
-const std::vector<float> kBreakAtSevenThirds = Pair(Rising(1, 2), Falling(-3, 7));
+const LinePair kBreakAtSevenThirds{{1, 2}, {-3, 7}};
 
 class Laddi1Test : public test::UiTest {
 protected:
     void SetUp() override {
         UiTest::SetUp();
         w.Show();
-        ScriptedRandom first(kOneFalls);
+        // -2Q + 6 (coin, Fix(-5·Rnd), Int(5·Rnd) + 5), then 3Q + 1.
+        ScriptedRandom first({0.2f, 0.5f, 0.3f, 0.7f, 0.7f, 0.3f});
         FireTimer(*w.ui->Timer1);
+        EXPECT_EQ(first.remaining(), 0u);
+        EXPECT_EQ(first.reseeds(), 1u);
     }
 
-    void pose(const std::vector<float>& draws) {
-        ScriptedRandom script(draws);
-        Click(*w.ui->Command1);
-        EXPECT_EQ(script.remaining(), 0u) << "draws left over";
-    }
+    void pose(const LinePair& pair) { w.Pose(pair); }
 
     // Types each text into its box (Text1 … Text7) as the student does.
     void answer(const std::vector<QString>& texts) {
@@ -225,23 +212,17 @@ TEST_F(Laddi1Test, BeyondTheNumberRangeIsWrongAndNotDrawn) {
         EXPECT_TRUE(std::isfinite(item.y1) && std::isfinite(item.y2));
 }
 
-// The key of each box in use, in box order: the bounds unrounded, as they are
-// judged.
-std::vector<double> KeysInUse(const ExerciseWindowBase& window) {
-    const auto& w = static_cast<const Laddi1&>(window);
-    std::vector<double> keys;
-    for (const BoxKey& k : BoxKeysOf(Laddi1Key(w.Exercise())))
-        keys.push_back(k.value);
-    return keys;
-}
-
 NBX_PROPERTY_WINDOW(Laddi1, {.name = "Laddi1",
                              .make = [] { return std::make_unique<Laddi1>(); },
                              .timer = "Timer1",
                              .newExercise = "Command1",
                              .ok = "Command2",
                              .give = "Command4",
-                             .exactKeys = KeysInUse});
+                             .exactKeys =
+                                 [](const ExerciseWindowBase& w) {
+                                     return test::KeyValues(
+                                         Laddi1Key(static_cast<const Laddi1&>(w).Exercise()));
+                                 }});
 
 } // namespace
 } // namespace nbx

@@ -1,6 +1,7 @@
 #include "drills/vertical_addition/laddi2.h"
 
 #include "drills/exercise_properties.h"
+#include "drills/vertical_addition/interval_keys.h"
 #include "exercise/colors.h"
 #include "support/qstring_print.h"
 #include "support/row_name.h"
@@ -45,6 +46,10 @@ protected:
         EXPECT_EQ(first.remaining(), 0u);
     }
 
+    [[nodiscard]] QString caption(const char* name) const {
+        return w.Find<Label>(QString::fromLatin1(name))->Caption();
+    }
+
     TextBox& box(int number) { return *w.AnswerBoxes()[static_cast<std::size_t>(number - 1)]; }
 
     // Types into Text1 … in order, skipping boxes the exercise hides.
@@ -77,14 +82,14 @@ protected:
 TEST_F(Laddi2Test, StartTimerPosesUncoversThenColoursForkert) {
     EXPECT_EQ(w.ui->Label39->BackColor(), RGB(255, 0, 0)) << "not the stored dark red";
     EXPECT_FALSE(w.ui->Label83->Visible());
-    EXPECT_EQ(w.ui->Label1->Caption(), "P=    Q +      for  0<Q");
-    EXPECT_EQ(w.ui->Label2->Caption(), "-1");
-    EXPECT_EQ(w.ui->Label3->Caption(), "9");
-    EXPECT_EQ(w.ui->Label4->Caption(), "3");
-    EXPECT_EQ(w.ui->Label47->Caption(), "P=    Q -       for    <Q, P>0");
-    EXPECT_EQ(w.ui->Label48->Caption(), "2");
-    EXPECT_EQ(w.ui->Label49->Caption(), "7");
-    EXPECT_EQ(w.ui->Label50->Caption(), "4");
+    EXPECT_EQ(caption("Label1"), "P=    Q +      for  0<Q");
+    EXPECT_EQ(caption("Label2"), "-1");
+    EXPECT_EQ(caption("Label3"), "9");
+    EXPECT_EQ(caption("Label4"), "3");
+    EXPECT_EQ(caption("Label47"), "P=    Q -       for    <Q, P>0");
+    EXPECT_EQ(caption("Label48"), "2");
+    EXPECT_EQ(caption("Label49"), "7");
+    EXPECT_EQ(caption("Label50"), "4");
     EXPECT_EQ(w.Column().Seen(), FrameState::Posed);
     EXPECT_TRUE(w.ui->Text1->HasFocus());
     for (TextBox* b : w.AnswerBoxes())
@@ -231,22 +236,17 @@ TEST_F(Laddi2Test, BeyondTheNumberRangeIsWrongAndNotDrawn) {
         EXPECT_TRUE(std::isfinite(item.x2) && std::isfinite(item.y2));
 }
 
-// The key of each box in use, in box order, the bounds unrounded.
-std::vector<double> KeysInUse(const ExerciseWindowBase& window) {
-    const auto& w = static_cast<const Laddi2&>(window);
-    std::vector<double> keys;
-    for (const BoxKey& k : BoxKeysOf(Laddi2IntervalKey(w.Exercise().key)))
-        keys.push_back(k.value);
-    return keys;
-}
-
 NBX_PROPERTY_WINDOW(Laddi2, {.name = "Laddi2",
                              .make = [] { return std::make_unique<Laddi2>(); },
                              .timer = "Timer1",
                              .newExercise = "Command1",
                              .ok = "Command2",
                              .give = "Command4",
-                             .exactKeys = KeysInUse});
+                             .exactKeys =
+                                 [](const ExerciseWindowBase& w) {
+                                     return test::KeyValues(Laddi2IntervalKey(
+                                         static_cast<const Laddi2&>(w).Exercise().key));
+                                 }});
 
 } // namespace
 } // namespace nbx
