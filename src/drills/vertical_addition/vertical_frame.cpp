@@ -168,10 +168,8 @@ void DrawMarkerBlocks(PictureBox& first, std::span<const PlotPoint> onFirst, Pic
     for (const PlotPoint& p : onSecond)
         marks.emplace_back(&second, p);
     ForDecimalSteps(-0.15, 0.15, 0.05, [&](double v) {
-        for (const auto& [box, point] : marks) {
-            const auto y = static_cast<float>(point.y + v);
-            DrawSegment(*box, point.x - 0.15f, y, point.x + 0.15f, y, MarkRed());
-        }
+        for (const auto& [box, point] : marks)
+            DrawSegmentD(*box, point.x - 0.15, point.y + v, point.x + 0.15, point.y + v, MarkRed());
     });
 }
 

@@ -203,10 +203,22 @@ TEST_F(Laddi1Test, EnterFollowsTheRowsInUse) {
     EXPECT_TRUE(w.ui->Command1->HasFocus()) << "with \"&OK\" hidden";
 }
 
+TEST_F(Laddi1Test, LoneRowsLowerBoxLeftBlankReadsZero) {
+    pose(kEndTogether);
+    answer({"", "", "", "-5", "15", "", "3,005"});
+    EXPECT_EQ(w.Column().Seen(), FrameState::Right);
+    pose(kEndTogether);
+    answer({"", "", "", "-5", "15", "0,001", "3"});
+    EXPECT_EQ(redBoxes(), (std::vector<bool>{false, false, false, false, false, true, false}));
+    EXPECT_TRUE(w.ui->Text4->HasFocus()) << "the lone row is the second";
+}
+
 TEST_F(Laddi1Test, BeyondTheNumberRangeIsWrongAndNotDrawn) {
     pose(kOneFalls);
     answer({"1e999", "7", "3", "3", "1", "3", ""});
     EXPECT_EQ(redBoxes(), (std::vector<bool>{true, false, false, false, false, false, false}));
+    EXPECT_EQ(w.Column().Seen(), FrameState::Wrong);
+    EXPECT_TRUE(w.ui->Text1->HasFocus());
     Click(*w.ui->Command4);
     for (const DrawItem& item : w.ui->plots.Picture6->displayList())
         EXPECT_TRUE(std::isfinite(item.y1) && std::isfinite(item.y2));
