@@ -94,7 +94,7 @@ struct RowDesign {
     float upperSignLeft;
 };
 const std::array<RowDesign, 4> kRows{{
-    {1, "Label9", "Label11", "Label13", " for         0<Q", nullptr, "Label60", "Label57", 3230},
+    {1, "Label9", "Label11", "Label13", " for          0<Q", nullptr, "Label60", "Label57", 3230},
     {4, "Label15", "Label17", "Label19", " for", "Label20", "Label61", "Label58", 3230},
     {8, "Label21", "Label22", "Label23", " for", "Label37", nullptr, "Label59", 3230},
     {12, "Label51", "Label52", "Label53", " for", "Label54", nullptr, "Label80", 3225},

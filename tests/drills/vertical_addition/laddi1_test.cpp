@@ -78,6 +78,24 @@ TEST_F(Laddi1Test, StartTimerColoursUncoversAndPosesTheFirstExercise) {
     EXPECT_EQ(w.ui->plots.Picture5->displayList().size(), 32u);
 }
 
+TEST_F(Laddi1Test, StoredCaptionsAndTheFirstStepBreakingAfterItsHeading) {
+    EXPECT_EQ(w.Caption(), "Numbrix - Lodret addition - Niveau 1");
+    const auto caption = [&](const char* name) {
+        return w.Find<Label>(QString::fromLatin1(name))->Caption();
+    };
+    EXPECT_EQ(caption("Label13"), "for          0<Q");
+    EXPECT_EQ(caption("Label20"), "<Q");
+    EXPECT_EQ(w.Find<Label>(u"Label52", 1)->Caption(), "for Q  0, P  0");
+    const QStringList lines = w.Find<Label>(u"Label1")->wrappedLines();
+    const auto heading = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
+        return line.trimmed().endsWith(QStringLiteral("funktioner:"));
+    });
+    ASSERT_NE(heading, lines.end());
+    ASSERT_NE(std::next(heading), lines.end());
+    EXPECT_TRUE(std::next(heading)->trimmed().startsWith(QStringLiteral("Find vha.")))
+        << "the run of blanks ends the heading's line";
+}
+
 TEST_F(Laddi1Test, RowsShownByIntervalsAndUpperEnd) {
     pose(kEndTogether);
     for (WidgetControl* firstRow : std::initializer_list<WidgetControl*>{

@@ -100,6 +100,23 @@ TEST_F(Laddi2Test, StartTimerPosesUncoversThenColoursForkert) {
     EXPECT_TRUE(w.ui->plots.Picture6->displayList().empty());
 }
 
+TEST_F(Laddi2Test, StoredCaptionsAndTheFirstStepBreakingAfterItsHeading) {
+    EXPECT_EQ(w.Caption(), "Numbrix - Lodret addition - Niveau 2");
+    EXPECT_EQ(caption("Label13"), " for          0<Q");
+    EXPECT_EQ(caption("Label19"), " for");
+    EXPECT_EQ(caption("Label38"),
+              "Adder de ovenstående linier lodret og skriv de nye forskrifter i rubrikkerne "
+              "nederst.");
+    const QStringList lines = w.Find<Label>(u"Label81")->wrappedLines();
+    ASSERT_GE(lines.size(), 2);
+    const auto heading = std::find_if(lines.begin(), lines.end(), [](const QString& line) {
+        return line.trimmed().endsWith(QStringLiteral("funktioner:"));
+    });
+    ASSERT_NE(heading, lines.end());
+    EXPECT_TRUE(std::next(heading)->trimmed().startsWith(QStringLiteral("Find vha.")))
+        << "the run of blanks ends the heading's line";
+}
+
 struct RowsRow {
     std::string name;
     KinkedPair pair;
