@@ -43,7 +43,7 @@ template <class Window> struct OpenWindow {
 };
 
 // Two intervals with an upper end: -2Q + 6 and -1Q + 8.
-const nbx::LinePair kBothFall{{-2, 6}, {-1, 8}};
+const nbx::LinePair kBothFall{-2, 6, -1, 8};
 // Four intervals with an upper end.
 const nbx::KinkedPair kFourIntervals{{3, {-1, 9}, {-2, 12}}, {5, {0, 5}, {-1, 13}}};
 

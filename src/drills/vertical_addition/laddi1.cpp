@@ -45,13 +45,13 @@ void Laddi1::showExercise(const LinePair& pair) {
 
     exercise_ = Laddi1ExerciseOf(pair, exercise_);
     const Laddi1Exercise& e = exercise_;
-    c.Label5->setCaption(GivenLineText(e.given.first));
-    c.Label3->setCaption(GivenLineText(e.given.second));
+    c.Label5->setCaption(GivenLineText(e.given.first()));
+    c.Label3->setCaption(GivenLineText(e.given.second()));
 
     DrawVerticalFrameTicks(c.plots);
     ClearVerticalPlots(c.plots);
-    DrawPlotLines(*c.plots.Picture3, std::array{SmallPlotLine(e.given.first)});
-    DrawPlotLines(*c.plots.Picture4, std::array{SmallPlotLine(e.given.second)});
+    DrawPlotLines(*c.plots.Picture3, std::array{SmallPlotLine(e.given.first())});
+    DrawPlotLines(*c.plots.Picture4, std::array{SmallPlotLine(e.given.second())});
 
     ClearAnswerBoxes();
     const RowsShown shown = RowsShownFor(e.intervalCount, e.hasUpperEnd);

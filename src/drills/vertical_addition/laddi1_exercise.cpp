@@ -42,17 +42,17 @@ std::vector<double> RoundedInner(const Laddi1Exercise& e) {
 } // namespace
 
 LinePair DrawLinePair() {
-    LinePair pair;
+    GivenLine first, second;
     // Re-seeding inside the loop cannot replay a rejected draw: the generator
     // mixes the clock into its running state.
     do {
         Randomize();
-        pair.first = DrawLine();
-    } while (IsQAxis(pair.first));
+        first = DrawLine();
+    } while (IsQAxis(first));
     do {
-        pair.second = DrawLine();
-    } while (IsQAxis(pair.second));
-    return pair;
+        second = DrawLine();
+    } while (IsQAxis(second));
+    return {first.slope, first.intercept, second.slope, second.intercept};
 }
 
 float EndPointOf(const GivenLine& line) {
@@ -65,8 +65,8 @@ float EndPointOf(const GivenLine& line) {
 Laddi1Exercise Laddi1ExerciseOf(const LinePair& given, const Laddi1Exercise& previous) {
     Laddi1Exercise e = previous;
     e.given = given;
-    const GivenLine& f1 = given.first;
-    const GivenLine& f2 = given.second;
+    const GivenLine f1 = given.first();
+    const GivenLine f2 = given.second();
     const float end1 = EndPointOf(f1);
     const float end2 = EndPointOf(f2);
     e.sumSlope = f1.slope + f2.slope;
@@ -140,7 +140,7 @@ SmallPlotMarks Laddi1Markers(const Laddi1Exercise& e) {
             points.push_back({-line.intercept / line.slope, 10});
         return points;
     };
-    return {marks(e.given.first), marks(e.given.second)};
+    return {marks(e.given.first()), marks(e.given.second())};
 }
 
 std::vector<double> Laddi1GuideLines(const Laddi1Exercise& e) {
@@ -162,8 +162,8 @@ QString Laddi1IntervalsText(const Laddi1Exercise& e) {
 }
 
 QString Laddi1SumFormula(const Laddi1Exercise& e) {
-    const GivenLine& f1 = e.given.first;
-    const GivenLine& f2 = e.given.second;
+    const GivenLine f1 = e.given.first();
+    const GivenLine f2 = e.given.second();
     return QStringLiteral("P= (") + NumText(f1.slope) + SignAndMagnitude(f2.slope) +
            QStringLiteral(")Q + (") + NumText(f1.intercept) + QStringLiteral(" + ") +
            NumText(f2.intercept) + QStringLiteral(") = ") + NumText(f1.slope + f2.slope) +

@@ -19,9 +19,13 @@ struct GivenLine {
     bool operator==(const GivenLine&) const = default;
 };
 
-// The two drawn functions.
+// The two drawn functions, P = slope1·Q + intercept1 and P = slope2·Q +
+// intercept2.
 struct LinePair {
-    GivenLine first, second;
+    float slope1 = 0, intercept1 = 0;
+    float slope2 = 0, intercept2 = 0;
+    [[nodiscard]] GivenLine first() const { return {slope1, intercept1}; }
+    [[nodiscard]] GivenLine second() const { return {slope2, intercept2}; }
 };
 
 // One exercise as the window keeps it. Values that an exercise does not need

@@ -28,6 +28,9 @@ struct KinkedFunction {
     bool operator==(const KinkedFunction&) const = default;
 };
 
+// Function 1 and function 2: one.kink is kinkQ1, one.first the piece α11·Q +
+// β11, one.second α12·Q + β12, and likewise two.kink (kinkQ2), two.first and
+// two.second.
 struct KinkedPair {
     KinkedFunction one, two;
     bool operator==(const KinkedPair&) const = default;
@@ -54,8 +57,9 @@ struct Laddi2Key {
     int orderingCase = 1;
     std::array<MixedCell, 4> breakpoints;
     int intervalCount = 1;
-    std::vector<ResultFunction> results; // one per interval
-    std::vector<IntervalPieces> pieces;  // the pieces each interval sums
+    // Interval k's function, resultSlope(k) and resultIntercept(k), at k - 1.
+    std::vector<ResultFunction> results;
+    std::vector<IntervalPieces> pieces; // the pieces each interval sums
     bool hasUpperEnd = false;
     double upperEnd = 0; // rounded; kept from before when there is none
 

@@ -45,7 +45,8 @@ Laddi1Exercise Previous() {
 }
 
 Laddi1Exercise Pose(GivenLine first, GivenLine second) {
-    return Laddi1ExerciseOf({first, second}, Laddi1Exercise{});
+    return Laddi1ExerciseOf({first.slope, first.intercept, second.slope, second.intercept},
+                            Laddi1Exercise{});
 }
 
 // --- Laddi1Generation ------------------------------------------------------------------
@@ -71,8 +72,8 @@ TEST_P(Laddi1Generation, DrawsEndPointsIntervalsAndTexts) {
     const LinePair pair = DrawLinePair();
     EXPECT_EQ(script.remaining(), 0u) << "draws left over";
     EXPECT_EQ(script.reseeds(), row.reseeds) << "one re-seed per attempt at function 1";
-    EXPECT_EQ(pair.first, row.first);
-    EXPECT_EQ(pair.second, row.second);
+    EXPECT_EQ(pair.first(), row.first);
+    EXPECT_EQ(pair.second(), row.second);
 
     const Laddi1Exercise e = Laddi1ExerciseOf(pair, Previous());
     EXPECT_EQ(e.intervalCount, row.intervalCount);
@@ -84,8 +85,8 @@ TEST_P(Laddi1Generation, DrawsEndPointsIntervalsAndTexts) {
     EXPECT_EQ(e.hasUpperEnd, row.hasUpperEnd);
     EXPECT_EQ(e.upperEnd, row.upperEnd);
     test::PinnedDecimalSeparator comma(QLatin1Char(','));
-    EXPECT_EQ(GivenLineText(e.given.first), row.text5);
-    EXPECT_EQ(GivenLineText(e.given.second), row.text3);
+    EXPECT_EQ(GivenLineText(e.given.first()), row.text5);
+    EXPECT_EQ(GivenLineText(e.given.second()), row.text3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -230,7 +231,7 @@ TEST(Laddi1Draw, EndsAndVariesOnAFrozenClock) {
     std::set<std::pair<float, float>> seen;
     for (int i = 0; i < 200; ++i) {
         const LinePair pair = DrawLinePair();
-        for (const GivenLine& line : {pair.first, pair.second}) {
+        for (const GivenLine& line : {pair.first(), pair.second()}) {
             EXPECT_FALSE(line.slope == 0 && line.intercept == 0);
             EXPECT_GE(line.slope, -4);
             EXPECT_LE(line.slope, 4);

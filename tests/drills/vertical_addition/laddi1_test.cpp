@@ -18,11 +18,11 @@ using test::ScriptedRandom;
 using test::Type;
 
 // -2Q + 6 and 3Q + 1: 1Q + 7 up to 3, then 3Q + 1.
-const LinePair kOneFalls{{-2, 6}, {3, 1}};
+const LinePair kOneFalls{-2, 6, 3, 1};
 // -2Q + 6 and -3Q + 9 both end at 3: one interval with an upper end.
-const LinePair kEndTogether{{-2, 6}, {-3, 9}};
+const LinePair kEndTogether{-2, 6, -3, 9};
 // 1Q + 2 and -3Q + 7: the break at 7/3.
-const LinePair kBreakAtSevenThirds{{1, 2}, {-3, 7}};
+const LinePair kBreakAtSevenThirds{1, 2, -3, 7};
 
 class Laddi1Test : public test::UiTest {
 protected:
