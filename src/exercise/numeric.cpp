@@ -45,7 +45,7 @@ bool IsExact(double typed, double key) {
 }
 
 bool IsExact(double typed, float key) {
-    return static_cast<float>(typed) == key;
+    return ToSingle(typed) == key;
 }
 
 bool IsWithinHalfOpen(double typed, double key) {

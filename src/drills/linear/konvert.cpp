@@ -64,7 +64,7 @@ void Konvert::Command1_Click() {
 
     c.Label4->setCaption(GivenFunctionCaption(exercise_));
     ClearPlot(*c.Picture2);
-    DrawAcross(*c.Picture2, GivenLine(exercise_));
+    DrawAcross(*c.Picture2, GivenConversionLine(exercise_));
     c.Text1->SetFocus();
 }
 

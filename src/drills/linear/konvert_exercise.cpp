@@ -104,7 +104,7 @@ ConversionAnswer GivenAnswerOf(const ConversionExercise& e) {
     return {KeyText(e.answerSlope), KeyText(e.answerIntercept)};
 }
 
-ConversionLineEnds GivenLine(const ConversionExercise& e) {
+ConversionLineEnds GivenConversionLine(const ConversionExercise& e) {
     return LineEnds(e.givenSlope, e.givenIntercept);
 }
 

@@ -62,7 +62,7 @@ struct ConversionAnswer {
 struct ConversionLineEnds {
     double yAt0 = 0, yAt20 = 0;
 };
-[[nodiscard]] ConversionLineEnds GivenLine(const ConversionExercise& exercise);
+[[nodiscard]] ConversionLineEnds GivenConversionLine(const ConversionExercise& exercise);
 [[nodiscard]] ConversionLineEnds ConvertedLine(const ConversionExercise& exercise);
 [[nodiscard]] ConversionLineEnds TypedConversionLine(double typedSlope, double typedIntercept);
 

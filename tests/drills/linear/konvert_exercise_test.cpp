@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(KonvertPlot, LinesRunFromQZeroToTwentyWithPriceGrowingUpward) {
     const ConversionExercise e = Exercise(-3, 10, 2);
-    const ConversionLineEnds given = GivenLine(e);
+    const ConversionLineEnds given = GivenConversionLine(e);
     EXPECT_EQ(given.yAt0, 5);                // 15 - 10
     EXPECT_EQ(given.yAt20, 15 - (-60 + 10)); // 15 - (20a + b)
     const ConversionLineEnds converted = ConvertedLine(e);
