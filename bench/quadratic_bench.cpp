@@ -1,0 +1,100 @@
+// The quadratic windows: a new exercise, judging a right answer (which draws
+// the parabola), giving the answer and a whole visit.
+
+#include "drills/quadratic/roedder.h"
+#include "exercise/plot.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+
+namespace {
+
+void EnsureApplication() {
+    if (QApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "numbrix_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    nbx::Timer::SetAutoStart(false);
+}
+
+void Settle() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// A shown window with its first exercise.
+template <class Window> struct OpenWindow {
+    OpenWindow() {
+        EnsureApplication();
+        window.Show();
+        window.ui->Timer1->Fire();
+    }
+    ~OpenWindow() {
+        window.Unload();
+        Settle();
+    }
+    Window window;
+};
+
+// Loads, makes the first exercise, unloads.
+template <class Window> void Visit(benchmark::State& state) {
+    EnsureApplication();
+    Window window;
+    for (auto _ : state) {
+        window.Show();
+        window.ui->Timer1->Fire();
+        window.Unload();
+        Settle();
+    }
+}
+
+// --- Rødder -------------------------------------------------------------------------------
+
+void BM_RoedderNewExercise(benchmark::State& state) {
+    OpenWindow<nbx::Rødder> open;
+    for (auto _ : state)
+        open.window.Command6_Click();
+}
+BENCHMARK(BM_RoedderNewExercise);
+
+// Two roots typed right: the verdict and the parabola.
+void BM_RoedderJudge(benchmark::State& state) {
+    OpenWindow<nbx::Rødder> open;
+    nbx::Rødder& w = open.window;
+    w.Pose(1, -5, 4);
+    w.Option1_Click();
+    w.ui->Text8->setText(QStringLiteral("4"));
+    w.ui->Text9->setText(QStringLiteral("1"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        nbx::ClearPlot(*w.ui->Picture1);
+        w.ui->Command2->setVisible(true);
+        state.ResumeTiming();
+        w.Command2_Click();
+    }
+}
+BENCHMARK(BM_RoedderJudge);
+
+void BM_RoedderGiveAnswer(benchmark::State& state) {
+    OpenWindow<nbx::Rødder> open;
+    for (auto _ : state) {
+        state.PauseTiming();
+        open.window.Command6_Click();
+        state.ResumeTiming();
+        open.window.Command10_Click();
+    }
+}
+BENCHMARK(BM_RoedderGiveAnswer);
+
+void BM_RoedderVisit(benchmark::State& state) {
+    Visit<nbx::Rødder>(state);
+}
+BENCHMARK(BM_RoedderVisit);
+
+} // namespace
