@@ -2,6 +2,7 @@
 // the parabola), giving the answer and a whole visit.
 
 #include "drills/quadratic/roedder.h"
+#include "drills/quadratic/topp.h"
 #include "exercise/plot.h"
 
 #include <benchmark/benchmark.h>
@@ -96,5 +97,47 @@ void BM_RoedderVisit(benchmark::State& state) {
     Visit<nbx::Rødder>(state);
 }
 BENCHMARK(BM_RoedderVisit);
+
+// --- Topp ---------------------------------------------------------------------------------
+
+void BM_ToppNewExercise(benchmark::State& state) {
+    OpenWindow<nbx::Topp> open;
+    for (auto _ : state)
+        open.window.Command7_Click();
+}
+BENCHMARK(BM_ToppNewExercise);
+
+// The vertex typed right: the verdict and the parabola.
+void BM_ToppJudge(benchmark::State& state) {
+    OpenWindow<nbx::Topp> open;
+    nbx::Topp& w = open.window;
+    w.Pose(nbx::VertexExerciseOf(2, -5, 2));
+    w.ui->Text7->setText(QStringLiteral("1.25"));
+    w.ui->Text16->setText(QStringLiteral("-1.13"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        nbx::ClearPlot(*w.ui->Picture1);
+        w.ui->Command3->setVisible(true);
+        state.ResumeTiming();
+        w.Command3_Click();
+    }
+}
+BENCHMARK(BM_ToppJudge);
+
+void BM_ToppGiveAnswer(benchmark::State& state) {
+    OpenWindow<nbx::Topp> open;
+    for (auto _ : state) {
+        state.PauseTiming();
+        open.window.Command7_Click();
+        state.ResumeTiming();
+        open.window.Command11_Click();
+    }
+}
+BENCHMARK(BM_ToppGiveAnswer);
+
+void BM_ToppVisit(benchmark::State& state) {
+    Visit<nbx::Topp>(state);
+}
+BENCHMARK(BM_ToppVisit);
 
 } // namespace
