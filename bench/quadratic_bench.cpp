@@ -2,6 +2,7 @@
 // the parabola), giving the answer and a whole visit.
 
 #include "drills/quadratic/roedder.h"
+#include "drills/quadratic/rogt.h"
 #include "drills/quadratic/topp.h"
 #include "exercise/plot.h"
 
@@ -97,6 +98,51 @@ void BM_RoedderVisit(benchmark::State& state) {
     Visit<nbx::Rødder>(state);
 }
 BENCHMARK(BM_RoedderVisit);
+
+// --- Rogt ---------------------------------------------------------------------------------
+
+void BM_RogtNewExercise(benchmark::State& state) {
+    OpenWindow<nbx::Rogt> open;
+    for (auto _ : state)
+        open.window.Command5_Click();
+}
+BENCHMARK(BM_RogtNewExercise);
+
+// Roots and vertex typed right: the verdict and the parabola.
+void BM_RogtJudge(benchmark::State& state) {
+    OpenWindow<nbx::Rogt> open;
+    nbx::Rogt& w = open.window;
+    w.Pose(1, -5, 4);
+    w.Option1_Click();
+    w.ui->Text10->setText(QStringLiteral("4"));
+    w.ui->Text11->setText(QStringLiteral("1"));
+    w.ui->Text14->setText(QStringLiteral("2.5"));
+    w.ui->Text15->setText(QStringLiteral("-2.25"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        nbx::ClearPlot(*w.ui->Picture1);
+        w.ui->Command1->setVisible(true);
+        state.ResumeTiming();
+        w.Command1_Click();
+    }
+}
+BENCHMARK(BM_RogtJudge);
+
+void BM_RogtGiveAnswer(benchmark::State& state) {
+    OpenWindow<nbx::Rogt> open;
+    for (auto _ : state) {
+        state.PauseTiming();
+        open.window.Command5_Click();
+        state.ResumeTiming();
+        open.window.Command9_Click();
+    }
+}
+BENCHMARK(BM_RogtGiveAnswer);
+
+void BM_RogtVisit(benchmark::State& state) {
+    Visit<nbx::Rogt>(state);
+}
+BENCHMARK(BM_RogtVisit);
 
 // --- Topp ---------------------------------------------------------------------------------
 

@@ -100,6 +100,11 @@ void Topp::BuildWindow(Layout& l) {
     l.add(TextLabelSpec("Label23", 840, 120, 135, 255, "P", kBoldFont));
     l.add(TextLabelSpec("Label24", 4440, 2280, 135, 255, "Q", kBoldFont));
 
+    // The answer boxes come before the labels of their row, which overlap
+    // them by a few twips: a box lies in front of the labels around it.
+    c.Text7 = l.add(InFont(AnswerBoxSpec("Text7", 7080, 2160, 855, 420, 4), kBold12Font));
+    c.Text16 = l.add(InFont(AnswerBoxSpec("Text16", 8160, 2160, 855, 420, 5), kBold12Font));
+
     // The statement, the polynomial and the answer row "(Q;P) = (Q ; P)".
     LabelSpec label22 = windowText("Label22", 4920, 360, 4695, 735);
     label22.wordWrap = true;
@@ -109,11 +114,9 @@ void Topp::BuildWindow(Layout& l) {
     label61.autoSize = true;
     c.Label61 = l.add(label61);
     c.Label2 = l.add(windowText("Label2", 4920, 2160, 2175, 375, "Toppunkt: (Q;P) = ("));
-    c.Text7 = l.add(InFont(AnswerBoxSpec("Text7", 7080, 2160, 855, 420, 4), kBold12Font));
     LabelSpec label14 = TextLabelSpec("Label14", 7800, 2160, 375, 375, " ;", kBold12Font);
     label14.alignment = Alignment::Center;
     c.Label14 = l.add(label14);
-    c.Text16 = l.add(InFont(AnswerBoxSpec("Text16", 8160, 2160, 855, 420, 5), kBold12Font));
     c.Label15 = l.add(windowText("Label15", 9120, 2160, 135, 375, ")"));
 
     // The button column.
