@@ -171,14 +171,6 @@ RootsJudgement JudgeRoots(std::optional<RootCount> chosen, double first, double 
     return j;
 }
 
-bool IsRightOrGiven(double typed, float key) {
-    return IsRight(Tolerance::HalfOpen, typed, key) || typed == RoundToHundredths(key);
-}
-
-bool IsRightOrGiven(double typed, double key) {
-    return IsRight(Tolerance::HalfOpen, typed, key) || typed == RoundToHundredths(key);
-}
-
 QString RoundedText(double key) {
     return NumText(RoundToHundredths(key));
 }

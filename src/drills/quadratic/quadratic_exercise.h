@@ -90,13 +90,6 @@ struct GivenRoots {
 };
 [[nodiscard]] GivenRoots GivenRootsOf(const QuadraticExercise& exercise);
 
-// A vertex coordinate is right within the half-open tolerance of the
-// unrounded key, or when it is exactly the rounded value "&Giv svaret"
-// writes: that rounds a negative half away from zero, onto the excluded end
-// of the tolerance, and the window must accept its own answer.
-[[nodiscard]] bool IsRightOrGiven(double typed, float key);
-[[nodiscard]] bool IsRightOrGiven(double typed, double key);
-
 // The rounded number "&Giv svaret" writes for a key.
 [[nodiscard]] QString RoundedText(double key);
 [[nodiscard]] QString RoundedText(float key);

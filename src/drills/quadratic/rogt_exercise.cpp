@@ -7,8 +7,8 @@ RootsAndVertexJudgement JudgeRootsAndVertex(std::optional<RootCount> chosen, dou
                                             const QuadraticExercise& e) {
     RootsAndVertexJudgement j;
     j.roots = JudgeRoots(chosen, firstRoot, secondRoot, e);
-    const bool qRight = IsRightOrGiven(vertexQ, e.vertexQ);
-    const bool pRight = IsRightOrGiven(vertexP, e.vertexP);
+    const bool qRight = IsRight(Tolerance::HalfOpenOrGiven, vertexQ, e.vertexQ);
+    const bool pRight = IsRight(Tolerance::HalfOpenOrGiven, vertexP, e.vertexP);
     if (qRight && pRight)
         j.vertex = {{false, false}};
     else if (qRight)

@@ -22,9 +22,11 @@ struct RootsAndVertexJudgement {
     Judgement vertex; // [Q box, P box]: red when wrong
 };
 
-// The roots part as in the roots window; the vertex part red by rule: the P
-// box when Q is right, else the Q box when P is right, else both. Right only
-// when both parts are.
+// The roots part as in the roots window. A vertex coordinate is right within
+// the half-open tolerance of its unrounded key or when it is exactly the
+// rounded value "&Giv svaret" writes; on a wrong vertex the P box is red when
+// Q is right, else the Q box when P is right, else both. Right only when both
+// parts are.
 [[nodiscard]] RootsAndVertexJudgement JudgeRootsAndVertex(std::optional<RootCount> chosen,
                                                           double firstRoot, double secondRoot,
                                                           double vertexQ, double vertexP,

@@ -70,7 +70,8 @@ VertexExercise MakeVertexExercise() {
 }
 
 Judgement JudgeVertex(double typedQ, double typedP, const VertexExercise& e) {
-    return {{!IsRightOrGiven(typedQ, e.vertexQ), !IsRightOrGiven(typedP, e.vertexP)}};
+    return {{!IsRight(Tolerance::HalfOpenOrGiven, typedQ, e.vertexQ),
+             !IsRight(Tolerance::HalfOpenOrGiven, typedP, e.vertexP)}};
 }
 
 VertexBox FocusAfterWrong(const Judgement& j) {

@@ -325,35 +325,5 @@ TEST(GivenRoots, EveryPolynomialAcceptsItsGivenRootsAndRefusesOneHundredthMore) 
     }
 }
 
-// --- The vertex tolerance with the given value ----------------------------------------------
-
-struct VertexToleranceRow {
-    std::string name;
-    double key;
-    double typed;
-    bool right;
-};
-
-class VertexTolerance : public testing::TestWithParam<VertexToleranceRow> {};
-
-TEST_P(VertexTolerance, HalfOpenOrTheGivenValue) {
-    const VertexToleranceRow& row = GetParam();
-    EXPECT_EQ(IsRightOrGiven(row.typed, row.key), row.right);
-    EXPECT_EQ(IsRightOrGiven(row.typed, static_cast<float>(row.key)), row.right);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Quadratic, VertexTolerance,
-    testing::Values(VertexToleranceRow{"NegativeHalfRoundedTowardZero", -0.125, -0.12, true},
-                    VertexToleranceRow{"NegativeHalfAsGiven", -0.125, -0.13, true},
-                    VertexToleranceRow{"NegativeHalfJustBeyondGiven", -0.125, -0.1300001, false},
-                    VertexToleranceRow{"NegativeHalfFurtherOut", -0.125, -0.135, false},
-                    VertexToleranceRow{"PositiveHalfAsGiven", 0.125, 0.13, true},
-                    VertexToleranceRow{"PositiveHalfLowerEnd", 0.125, 0.12, false},
-                    VertexToleranceRow{"PositiveHalfAwayFromKey", 0.125, 0.14, false},
-                    VertexToleranceRow{"NegativeHalfPlusOneHundredth", -1.125, -1.12, true},
-                    VertexToleranceRow{"NegativeHalfGiven", -1.125, -1.13, true}),
-    test::RowName<VertexToleranceRow>);
-
 } // namespace
 } // namespace nbx
