@@ -1,6 +1,6 @@
 #pragma once
 
-// Spec builders the stored layouts of the quadratic windows share.
+// Builders of the stored-layout entries the quadratic windows share.
 
 #include "exercise/layout_specs.h"
 #include "platform/lineshape.h"
