@@ -340,6 +340,7 @@ TEST_F(RoedderTest, EachVisitStartsAFreshExercise) {
     w.Show();
     EXPECT_FALSE(showing("Command2"));
     EXPECT_TRUE(showing("Command6")) << "shown by the load handler";
+    EXPECT_TRUE(w.ui->Command6->HasFocus()) << "the lowest stored tab index takes the focus";
     ScriptedRandom script(QuadraticDraws(2, 3, 4, 10));
     FireTimer(*w.ui->Timer1);
     EXPECT_EQ(caption("Label91"), "-2Q²+3Q+4");
