@@ -19,6 +19,10 @@ enum class Tolerance {
     Exact,    // typed = key (a float key compares at single precision)
     HalfOpen, // key - 0.005 < typed <= key + 0.005
     Closed,   // key - 0.005 <= typed <= key + 0.005
+    // Half-open, or exactly the key rounded to hundredths: the answer a
+    // window gives rounds a negative half away from zero, onto the excluded
+    // end, and must still be judged right.
+    HalfOpenOrGiven,
 };
 
 template <class Key> [[nodiscard]] bool IsRight(Tolerance tolerance, double typed, Key key) {
@@ -29,6 +33,8 @@ template <class Key> [[nodiscard]] bool IsRight(Tolerance tolerance, double type
         return IsWithinHalfOpen(typed, static_cast<double>(key));
     case Tolerance::Closed:
         return IsWithinClosed(typed, static_cast<double>(key));
+    case Tolerance::HalfOpenOrGiven:
+        return IsWithinHalfOpen(typed, static_cast<double>(key)) || typed == RoundToHundredths(key);
     }
     return false;
 }

@@ -12,6 +12,7 @@
 
 #include "app/topic_menu.h"
 #include "app/windows.h"
+#include "drills/exercise_properties.h"
 #include "exercise/exercise_window.h"
 #include "support/ui_test.h"
 
@@ -72,6 +73,24 @@ struct ActionLog {
         return out.str();
     }
 };
+
+// Test names are plain ASCII.
+std::string AsciiName(WindowId id) {
+    static const char* const names[] = {"dlinie", "Lininter", "Konvert", "afsaet", "Vaddi1",
+                                        "Vaddi2", "Vaddi3",   "Laddi1",  "Laddi2", "Roedder",
+                                        "Topp",   "Rogt",     "Diff",    "Gtm",    "Integ",
+                                        "Integ2", "Brok",     "tomto"};
+    return names[static_cast<int>(id) - static_cast<int>(WindowId::dlinie)];
+}
+
+// Labels a window's property row allows a minus before a substituted 0 (a
+// formula such as "-b" written with b = 0), by the row's own reasons.
+QStringList MinusZeroLabels(WindowId id) {
+    for (const test::PropertyWindow& row : test::PropertyWindows())
+        if (row.name == AsciiName(id))
+            return row.minusZeroLabels;
+    return {};
+}
 
 class RandomActions : public test::UiTest, public testing::WithParamInterface<WindowId> {
 protected:
@@ -215,7 +234,7 @@ protected:
         }
     }
 
-    void check(const ActionLog& log) {
+    void check(const ActionLog& log, const QStringList& minusZero) {
         ASSERT_FALSE(Program::instance().HasEnded()) << log.text();
         ASSERT_TRUE(form().IsLoaded()) << log.text();
         for (Control* c : form().EnumerateControls()) {
@@ -233,7 +252,7 @@ protected:
                 << c->Name().toStdString() << " shows " << text.toStdString() << "\n"
                 << log.text();
             // What the student typed is theirs; what the window wrote must not be a "-0".
-            if (dynamic_cast<Label*>(c)) {
+            if (dynamic_cast<Label*>(c) && !minusZero.contains(c->Name())) {
                 ASSERT_FALSE(kNegativeZero.match(text).hasMatch())
                     << c->Name().toStdString() << " shows " << text.toStdString() << "\n"
                     << log.text();
@@ -266,6 +285,7 @@ TEST_P(RandomActions, NothingAStudentDoesBreaksTheWindow) {
     form().Show();
     test::Settle();
     ActionLog log;
+    const QStringList minusZero = MinusZeroLabels(GetParam());
     const int count = ActionCount();
     for (int i = 0; i < count && !HasFatalFailure(); ++i) {
         const auto started = std::chrono::steady_clock::now();
@@ -274,7 +294,7 @@ TEST_P(RandomActions, NothingAStudentDoesBreaksTheWindow) {
         ASSERT_LT(took, navigated ? kNavigationBound : kHandlerBound)
             << "action " << i << " took too long\n"
             << log.text();
-        check(log);
+        check(log, minusZero);
     }
 }
 
@@ -283,15 +303,6 @@ std::vector<WindowId> ExerciseWindows() {
     for (int i = static_cast<int>(WindowId::dlinie); i <= static_cast<int>(WindowId::tomto); ++i)
         ids.push_back(static_cast<WindowId>(i));
     return ids;
-}
-
-// Test names are plain ASCII.
-std::string AsciiName(WindowId id) {
-    static const char* const names[] = {"dlinie", "Lininter", "Konvert", "afsaet", "Vaddi1",
-                                        "Vaddi2", "Vaddi3",   "Laddi1",  "Laddi2", "Roedder",
-                                        "Topp",   "Rogt",     "Diff",    "Gtm",    "Integ",
-                                        "Integ2", "Brok",     "tomto"};
-    return names[static_cast<int>(id) - static_cast<int>(WindowId::dlinie)];
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, RandomActions, testing::ValuesIn(ExerciseWindows()),

@@ -1,0 +1,54 @@
+#pragma once
+
+// Builders of the stored-layout entries the quadratic windows share.
+
+#include "exercise/layout_specs.h"
+#include "platform/lineshape.h"
+#include "platform/picturebox.h"
+
+namespace nbx {
+
+// A help-panel text that sizes itself to its caption.
+[[nodiscard]] LabelSpec PanelAutoText(QString name, float left, float top, QString caption = {},
+                                      bool visible = true);
+
+// A help-panel text of a stored width, 255 twips high unless given.
+[[nodiscard]] LabelSpec PanelFixedText(QString name, float left, float top, float width,
+                                       QString caption = {}, Alignment alignment = Alignment::Left,
+                                       float height = 255);
+
+// A line control between two points: a root sign's stroke or a bar.
+[[nodiscard]] LineShapeSpec Stroke(QString name, float x1, float y1, float x2, float y2);
+
+// The white 4000-twip plot box.
+[[nodiscard]] PictureBoxSpec ParabolaPlotBox(float left, float top);
+
+// An axis number inside the plot: opaque white, so it hides what is drawn
+// under it; the fives are 135 twips wide, the tens 255.
+[[nodiscard]] LabelSpec PlotAxisNumber(QString name, float left, float top, QString caption);
+
+// Stored hidden.
+template <class Spec> [[nodiscard]] Spec Hidden(Spec spec) {
+    spec.visible = false;
+    return spec;
+}
+
+// With a stored tab index.
+template <class Spec> [[nodiscard]] Spec Tabbed(Spec spec, int tabIndex) {
+    spec.tabIndex = tabIndex;
+    return spec;
+}
+
+// In a given font.
+template <class Spec> [[nodiscard]] Spec InFont(Spec spec, const FontSpec& font) {
+    spec.font = font;
+    return spec;
+}
+
+// Element `index` of a control array.
+template <class Spec> [[nodiscard]] Spec Element(Spec spec, int index) {
+    spec.index = index;
+    return spec;
+}
+
+} // namespace nbx
