@@ -174,10 +174,15 @@ QStringList Label::BreakLines(const QString& text, double widthPx,
                 continue;
             }
             if (blank) {
-                // The blanks fill the rest of the line; what follows starts anew.
+                // The blanks fill the rest of the line and every further line
+                // they fill whole; what is left of them is dropped, and what
+                // follows starts anew.
+                double rest = tokenWidth - (widthPx - lineWidth);
                 lines << line;
                 line.clear();
                 lineWidth = 0;
+                for (; widthPx > 0 && rest >= widthPx; rest -= widthPx)
+                    lines << QString();
                 continue;
             }
             if (!line.isEmpty())

@@ -128,10 +128,16 @@ INSTANTIATE_TEST_SUITE_P(
                       BreakCase{"blank run keeps its width", "ab   cd", 7, {"ab   cd"}},
                       BreakCase{"blank run too long ends the line",
                                 "ab"
-                                "          "
+                                "     "
                                 ".",
                                 6,
                                 {"ab", "."}},
+                      BreakCase{"blank run fills whole lines it spans",
+                                "ab"
+                                "                "
+                                ".",
+                                6,
+                                {"ab", "", "", "."}},
                       BreakCase{"gap then dot then push",
                                 "on"
                                 "   "
