@@ -95,9 +95,7 @@ InterpolationKind InterpolationKindOf(const QString& caption) {
 }
 
 Judgement JudgeInterpolation(double typed, const InterpolationExercise& e) {
-    const bool right = IsRight(Tolerance::HalfOpen, typed, e.answerValue) ||
-                       IsRight(Tolerance::Exact, typed, RoundToHundredths(e.answerValue));
-    return Judgement{{!right}};
+    return Judgement{{!IsRight(Tolerance::HalfOpenOrGiven, typed, e.answerValue)}};
 }
 
 QString GivenAnswerOf(const InterpolationExercise& e) {
