@@ -2,6 +2,7 @@
 
 #include "platform/label.h"
 #include "platform/lineshape.h"
+#include "platform/screen.h"
 
 namespace nbx {
 
@@ -48,6 +49,16 @@ void FractionOverWidth(Label& numerator, const Label& denominator, LineShape* ba
 void StackedFractionBar(const Label& stacked, LineShape& bar) {
     bar.setX1(stacked.Left());
     bar.setX2(stacked.Left() + stacked.Width());
+}
+
+float CentredOverCaption(float captionLeft, const QString& caption, int at, int span,
+                         const QString& sign, const FontSpec& captionFont,
+                         const FontSpec& signFont) {
+    const TextMeasure text(captionFont);
+    const double before = text.width(QStringView(caption).left(at));
+    const double covered = text.width(QStringView(caption).mid(at, span));
+    const double own = TextMeasure(signFont).width(sign);
+    return static_cast<float>(captionLeft + (before + (covered - own) / 2) * TwipsPerPixel());
 }
 
 } // namespace nbx

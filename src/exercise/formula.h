@@ -5,6 +5,7 @@
 // follows its neighbour, however wide the numbers turned out. Positions are in
 // the container's units; no operation changes a Top.
 
+#include "platform/font.h"
 #include "platform/numbers.h"
 
 #include <QString>
@@ -38,6 +39,14 @@ void FractionOverWidth(Label& numerator, const Label& denominator, LineShape* ba
 
 // The bar under a two-line stacked fraction label spans the label.
 void StackedFractionBar(const Label& stacked, LineShape& bar);
+
+// The Left at which a sign (an underlined "<" standing for "less than or
+// equal", say) stands centred over characters [at, at + span) of a caption
+// drawn from captionLeft, in twips: the place follows the caption as this
+// platform draws it, not the widths of the face the layout was stored with.
+[[nodiscard]] float CentredOverCaption(float captionLeft, const QString& caption, int at, int span,
+                                       const QString& sign, const FontSpec& captionFont = {},
+                                       const FontSpec& signFont = FontSpec{.underline = true});
 
 // Bracket strings: "(" and ")" around a number below zero, nothing otherwise.
 struct Brackets {

@@ -1,6 +1,7 @@
 #include "exercise/facilities_fixture.h"
 #include "exercise/formula.h"
 #include "platform/lineshape.h"
+#include "platform/screen.h"
 
 #include <cmath>
 
@@ -102,6 +103,23 @@ TEST(NumbersInSolutions, NegativesAfterAnOperatorAreBracketed) {
         EXPECT_EQ(WithPlusSign(c.value), c.withPlus);
         PinDecimalSeparator(std::nullopt);
     }
+}
+
+// A sign laid into the gap of a caption stands over the characters it
+// replaces as the caption is drawn: on the "<" of "for   0<Q", not where the
+// stored face would have put it.
+TEST_F(FacilitiesTest, SignStandsCentredOverTheCharactersItCovers) {
+    const QString caption = QStringLiteral("for         0<Q");
+    const int at = static_cast<int>(caption.indexOf(u'<'));
+    const TextMeasure text(FontSpec{});
+    const TextMeasure sign(FontSpec{.underline = true});
+    const double tpp = TwipsPerPixel();
+    const float left = CentredOverCaption(1000, caption, at, 1, QStringLiteral("<"));
+    const double charLeft = 1000 + text.width(caption.left(at)) * tpp;
+    const double charRight = charLeft + text.width(QStringLiteral("<")) * tpp;
+    EXPECT_NEAR(left + sign.width(QStringLiteral("<")) * tpp / 2, (charLeft + charRight) / 2, 0.5);
+    // Wider blanks before the sign move it with them.
+    EXPECT_GT(CentredOverCaption(1000, "for          0<Q", at + 1, 1, QStringLiteral("<")), left);
 }
 
 } // namespace
