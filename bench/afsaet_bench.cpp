@@ -1,47 +1,16 @@
+#include "bench_app.h"
 #include "drills/linear/afsaet.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QCoreApplication>
-
 namespace {
 
-// One headless application for the window benchmarks of this file.
-void EnsureApplication() {
-    if (QApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "numbrix_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    nbx::Timer::SetAutoStart(false);
-}
-
-void Settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-// The demand-function window, shown with its first exercise.
-struct OpenAfsaet {
-    OpenAfsaet() {
-        EnsureApplication();
-        window.Show();
-        window.ui->StartTimer->Fire();
-    }
-    ~OpenAfsaet() {
-        window.Unload();
-        Settle();
-    }
-    nbx::afsæt window;
-};
+using nbx::bench::OpenWindow;
+using nbx::bench::Visit;
 
 // "&Ny opgave": redraws until an attempt passes and closes all nine panels.
 void BM_AfsaetNewExercise(benchmark::State& state) {
-    OpenAfsaet open;
+    OpenWindow<nbx::afsæt> open;
     for (auto _ : state)
         open.window.Command1_Click();
 }
@@ -49,7 +18,7 @@ BENCHMARK(BM_AfsaetNewExercise);
 
 // A wrong answer: four boxes read, marked, the typed line drawn.
 void BM_AfsaetJudge(benchmark::State& state) {
-    OpenAfsaet open;
+    OpenWindow<nbx::afsæt> open;
     auto& ui = *open.window.ui;
     ui.Text1->setText(QStringLiteral("-1.5"));
     ui.Text2->setText(QStringLiteral("9"));
@@ -61,7 +30,7 @@ void BM_AfsaetJudge(benchmark::State& state) {
 BENCHMARK(BM_AfsaetJudge);
 
 void BM_AfsaetGiveAnswer(benchmark::State& state) {
-    OpenAfsaet open;
+    OpenWindow<nbx::afsæt> open;
     for (auto _ : state) {
         state.PauseTiming();
         open.window.Command1_Click();
@@ -73,7 +42,7 @@ BENCHMARK(BM_AfsaetGiveAnswer);
 
 // "&Hjælp" and every "Vis" of the panel.
 void BM_AfsaetHelpWithEveryStep(benchmark::State& state) {
-    OpenAfsaet open;
+    OpenWindow<nbx::afsæt> open;
     nbx::afsæt& w = open.window;
     const nbx::DemandPanel panel = nbx::PanelOf(w.Exercise());
     for (auto _ : state) {
@@ -85,17 +54,6 @@ void BM_AfsaetHelpWithEveryStep(benchmark::State& state) {
 }
 BENCHMARK(BM_AfsaetHelpWithEveryStep);
 
-// Load, first exercise, unload.
-void BM_AfsaetVisit(benchmark::State& state) {
-    EnsureApplication();
-    nbx::afsæt window;
-    for (auto _ : state) {
-        window.Show();
-        window.ui->StartTimer->Fire();
-        window.Unload();
-        Settle();
-    }
-}
-BENCHMARK(BM_AfsaetVisit);
+BENCHMARK(Visit<nbx::afsæt>)->Name("BM_AfsaetVisit");
 
 } // namespace

@@ -1,29 +1,15 @@
 #pragma once
 
-// What the window benchmarks share: one headless application and a shown window with its
-// first exercise.
+// What the window benchmarks share: a shown window with its first exercise, and whole visits.
+// main makes the one headless application, with timers fired by hand.
 
-#include "platform/form.h"
 #include "platform/timer.h"
 
-#include <QApplication>
+#include <benchmark/benchmark.h>
+
 #include <QCoreApplication>
 
 namespace nbx::bench {
-
-// One headless application for every benchmark that needs windows; timers fire only when a
-// benchmark fires them.
-inline void EnsureApplication() {
-    if (QApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "numbrix_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    Timer::SetAutoStart(false);
-}
 
 // Lets the widgets of an unloaded window go.
 inline void Settle() {
@@ -31,13 +17,24 @@ inline void Settle() {
     QCoreApplication::processEvents();
 }
 
-// A shown window with the first exercise of its visit, unloaded at the end.
+// The timer whose one tick after a load makes a window's first exercise: Timer1, unless the
+// window names it StartTimer. Resolved when compiling, so the visits time no lookup.
+template <class Window> Timer& StartTimerOf(const Window& window) {
+    if constexpr (requires { window.ui->StartTimer; })
+        return *window.ui->StartTimer;
+    else
+        return *window.ui->Timer1;
+}
+
+// Load and first exercise.
+template <class Window> void ShowWithFirstExercise(Window& window) {
+    window.Show();
+    StartTimerOf(window).Fire();
+}
+
+// A shown window with its first exercise, unloaded at the end.
 template <class Window> struct OpenWindow {
-    OpenWindow() {
-        EnsureApplication();
-        window.Show();
-        window.ui->Timer1->Fire();
-    }
+    OpenWindow() { ShowWithFirstExercise(window); }
     ~OpenWindow() {
         window.Unload();
         Settle();
@@ -47,12 +44,14 @@ template <class Window> struct OpenWindow {
     Window window;
 };
 
-// Load, first exercise, unload.
-template <class Window> void Visit(Window& window) {
-    window.Show();
-    window.ui->Timer1->Fire();
-    window.Unload();
-    Settle();
+// The benchmark of a whole visit: load, first exercise, unload.
+template <class Window> void Visit(benchmark::State& state) {
+    Window window;
+    for (auto _ : state) {
+        ShowWithFirstExercise(window);
+        window.Unload();
+        Settle();
+    }
 }
 
 } // namespace nbx::bench

@@ -1,59 +1,16 @@
 // The handlers of the derivative and cost-function windows: a new exercise,
 // judging, giving the answer and a whole visit.
 
+#include "bench_app.h"
 #include "drills/differentiation/diff.h"
 #include "drills/differentiation/gtm.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QCoreApplication>
-
 namespace {
 
-// One headless application for every benchmark that needs windows.
-void EnsureApplication() {
-    if (QApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "numbrix_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    nbx::Timer::SetAutoStart(false);
-}
-
-void Settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-// A shown window with its first exercise.
-template <class Window> struct OpenWindow {
-    OpenWindow() {
-        EnsureApplication();
-        window.Show();
-        window.ui->Timer1->Fire();
-    }
-    ~OpenWindow() {
-        window.Unload();
-        Settle();
-    }
-    Window window;
-};
-
-// Load, first exercise, unload.
-template <class Window> void Visit(benchmark::State& state) {
-    EnsureApplication();
-    Window window;
-    for (auto _ : state) {
-        window.Show();
-        window.ui->Timer1->Fire();
-        window.Unload();
-        Settle();
-    }
-}
+using nbx::bench::OpenWindow;
+using nbx::bench::Visit;
 
 // --- Diff --------------------------------------------------------------------------------
 

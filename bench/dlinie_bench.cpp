@@ -1,38 +1,22 @@
+#include "bench_app.h"
 #include "drills/linear/dlinie.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
-
 namespace {
 
-void Settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-// A shown window with its first exercise.
-struct OpenWindow {
-    OpenWindow() {
-        window.Show();
-        window.ui->Timer1->Fire();
-    }
-    ~OpenWindow() {
-        window.Unload();
-        Settle();
-    }
-    nbx::dlinie window;
-};
+using nbx::bench::OpenWindow;
+using nbx::bench::Visit;
 
 void BM_DlinieNewExercise(benchmark::State& state) {
-    OpenWindow open;
+    OpenWindow<nbx::dlinie> open;
     for (auto _ : state)
         open.window.Command1_Click();
 }
 BENCHMARK(BM_DlinieNewExercise);
 
 void BM_DlinieJudge(benchmark::State& state) {
-    OpenWindow open;
+    OpenWindow<nbx::dlinie> open;
     auto& ui = *open.window.ui;
     ui.Text1->setText(QStringLiteral("0.29"));
     ui.Text2->setText(QStringLiteral("-1.5"));
@@ -42,7 +26,7 @@ void BM_DlinieJudge(benchmark::State& state) {
 BENCHMARK(BM_DlinieJudge);
 
 void BM_DlinieGiveAnswer(benchmark::State& state) {
-    OpenWindow open;
+    OpenWindow<nbx::dlinie> open;
     for (auto _ : state) {
         state.PauseTiming();
         open.window.Command1_Click();
@@ -52,16 +36,6 @@ void BM_DlinieGiveAnswer(benchmark::State& state) {
 }
 BENCHMARK(BM_DlinieGiveAnswer);
 
-// Load, first exercise, unload.
-void BM_DlinieVisit(benchmark::State& state) {
-    nbx::dlinie window;
-    for (auto _ : state) {
-        window.Show();
-        window.ui->Timer1->Fire();
-        window.Unload();
-        Settle();
-    }
-}
-BENCHMARK(BM_DlinieVisit);
+BENCHMARK(Visit<nbx::dlinie>)->Name("BM_DlinieVisit");
 
 } // namespace

@@ -1,46 +1,13 @@
+#include "bench_app.h"
 #include "drills/horizontal_addition/vaddi1.h"
 #include "drills/horizontal_addition/vaddi2.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QCoreApplication>
-
 namespace {
 
-// One headless application for every benchmark that needs windows.
-void EnsureApplication() {
-    static int argc = 1;
-    static char name[] = "numbrix_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        auto* created = new QApplication(argc, argv);
-        QApplication::setQuitOnLastWindowClosed(false);
-        nbx::Timer::SetAutoStart(false);
-        return created;
-    }();
-    (void)app;
-}
-
-void Settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-// A shown window with its first exercise.
-template <class Window> struct OpenWindow {
-    OpenWindow() {
-        EnsureApplication();
-        window.Show();
-        window.ui->Timer1->Fire();
-    }
-    ~OpenWindow() {
-        window.Unload();
-        Settle();
-    }
-    Window window;
-};
+using nbx::bench::OpenWindow;
+using nbx::bench::Visit;
 
 // Two falling functions with two intervals and an upper end: the most boxes to judge.
 nbx::TwoFunctionExercise TwoIntervals() {
@@ -89,18 +56,7 @@ void BM_Vaddi1HelpSteps(benchmark::State& state) {
 }
 BENCHMARK(BM_Vaddi1HelpSteps);
 
-// Load, first exercise, unload.
-void BM_Vaddi1Visit(benchmark::State& state) {
-    EnsureApplication();
-    nbx::Vaddi1 window;
-    for (auto _ : state) {
-        window.Show();
-        window.ui->Timer1->Fire();
-        window.Unload();
-        Settle();
-    }
-}
-BENCHMARK(BM_Vaddi1Visit);
+BENCHMARK(Visit<nbx::Vaddi1>)->Name("BM_Vaddi1Visit");
 
 // Three falling functions, three intervals and an upper end.
 nbx::ThreeFunctionExercise ThreeIntervals() {
@@ -147,16 +103,6 @@ void BM_Vaddi2HelpSteps(benchmark::State& state) {
 }
 BENCHMARK(BM_Vaddi2HelpSteps);
 
-void BM_Vaddi2Visit(benchmark::State& state) {
-    EnsureApplication();
-    nbx::Vaddi2 window;
-    for (auto _ : state) {
-        window.Show();
-        window.ui->Timer1->Fire();
-        window.Unload();
-        Settle();
-    }
-}
-BENCHMARK(BM_Vaddi2Visit);
+BENCHMARK(Visit<nbx::Vaddi2>)->Name("BM_Vaddi2Visit");
 
 } // namespace

@@ -1,44 +1,13 @@
+#include "bench_app.h"
 #include "drills/integration/integ.h"
 #include "drills/integration/integ2.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QCoreApplication>
-
 namespace {
 
-// One headless application for every benchmark that needs windows.
-void EnsureApplication() {
-    if (QApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "numbrix_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    nbx::Timer::SetAutoStart(false);
-}
-
-void Settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-// A shown window with its first exercise.
-template <class Window> struct OpenWindow {
-    OpenWindow() {
-        EnsureApplication();
-        window.Show();
-        window.ui->Timer1->Fire();
-    }
-    ~OpenWindow() {
-        window.Unload();
-        Settle();
-    }
-    Window window;
-};
+using nbx::bench::OpenWindow;
+using nbx::bench::Visit;
 
 // The heaviest exercise of the definite-integral window: a parabola (drawn
 // until |p| passes the limit) shaded over six units.
@@ -84,18 +53,7 @@ void BM_IntegHelp(benchmark::State& state) {
 }
 BENCHMARK(BM_IntegHelp);
 
-// Load, first exercise, unload.
-void BM_IntegVisit(benchmark::State& state) {
-    EnsureApplication();
-    nbx::Integ window;
-    for (auto _ : state) {
-        window.Show();
-        window.ui->Timer1->Fire();
-        window.Unload();
-        Settle();
-    }
-}
-BENCHMARK(BM_IntegVisit);
+BENCHMARK(Visit<nbx::Integ>)->Name("BM_IntegVisit");
 
 // The heaviest kinked exercise: the flattest falling piece 2 runs on to
 // about Q = 54 before it leaves |P| <= 20, on both plots.
@@ -151,16 +109,6 @@ void BM_Integ2HelpAndVis(benchmark::State& state) {
 }
 BENCHMARK(BM_Integ2HelpAndVis);
 
-void BM_Integ2Visit(benchmark::State& state) {
-    EnsureApplication();
-    nbx::Integ2 window;
-    for (auto _ : state) {
-        window.Show();
-        window.ui->Timer1->Fire();
-        window.Unload();
-        Settle();
-    }
-}
-BENCHMARK(BM_Integ2Visit);
+BENCHMARK(Visit<nbx::Integ2>)->Name("BM_Integ2Visit");
 
 } // namespace

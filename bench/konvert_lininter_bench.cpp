@@ -9,6 +9,7 @@ namespace {
 using nbx::Konvert;
 using nbx::Lininter;
 using nbx::bench::OpenWindow;
+using nbx::bench::Visit;
 
 void BM_KonvertNewExercise(benchmark::State& state) {
     OpenWindow<Konvert> open;
@@ -50,13 +51,7 @@ void BM_KonvertHelpAndVis(benchmark::State& state) {
 }
 BENCHMARK(BM_KonvertHelpAndVis);
 
-void BM_KonvertVisit(benchmark::State& state) {
-    nbx::bench::EnsureApplication();
-    Konvert window;
-    for (auto _ : state)
-        nbx::bench::Visit(window);
-}
-BENCHMARK(BM_KonvertVisit);
+BENCHMARK(Visit<Konvert>)->Name("BM_KonvertVisit");
 
 void BM_LininterNewExercise(benchmark::State& state) {
     OpenWindow<Lininter> open;
@@ -93,12 +88,6 @@ void BM_LininterHelp(benchmark::State& state) {
 }
 BENCHMARK(BM_LininterHelp);
 
-void BM_LininterVisit(benchmark::State& state) {
-    nbx::bench::EnsureApplication();
-    Lininter window;
-    for (auto _ : state)
-        nbx::bench::Visit(window);
-}
-BENCHMARK(BM_LininterVisit);
+BENCHMARK(Visit<Lininter>)->Name("BM_LininterVisit");
 
 } // namespace

@@ -1,46 +1,16 @@
 // The two vertical-addition windows: a new exercise, judging, giving the
 // answer, both help steps and a whole visit.
 
+#include "bench_app.h"
 #include "drills/vertical_addition/laddi1.h"
 #include "drills/vertical_addition/laddi2.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QCoreApplication>
-
 namespace {
 
-void EnsureApplication() {
-    if (QApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "numbrix_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    nbx::Timer::SetAutoStart(false);
-}
-
-void Settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-// A shown window with its first exercise.
-template <class Window> struct OpenWindow {
-    OpenWindow() {
-        EnsureApplication();
-        window.Show();
-        window.ui->Timer1->Fire();
-    }
-    ~OpenWindow() {
-        window.Unload();
-        Settle();
-    }
-    Window window;
-};
+using nbx::bench::OpenWindow;
+using nbx::bench::Visit;
 
 // Two intervals with an upper end: -2Q + 6 and -1Q + 8.
 const nbx::LinePair kBothFall{-2, 6, -1, 8};
@@ -119,18 +89,7 @@ void BM_Laddi2HelpSteps(benchmark::State& state) {
 }
 BENCHMARK(BM_Laddi2HelpSteps);
 
-// Load, first exercise, unload.
-template <class Window> void BM_Visit(benchmark::State& state) {
-    EnsureApplication();
-    Window window;
-    for (auto _ : state) {
-        window.Show();
-        window.ui->Timer1->Fire();
-        window.Unload();
-        Settle();
-    }
-}
-BENCHMARK(BM_Visit<nbx::Laddi1>)->Name("BM_Laddi1Visit");
-BENCHMARK(BM_Visit<nbx::Laddi2>)->Name("BM_Laddi2Visit");
+BENCHMARK(Visit<nbx::Laddi1>)->Name("BM_Laddi1Visit");
+BENCHMARK(Visit<nbx::Laddi2>)->Name("BM_Laddi2Visit");
 
 } // namespace

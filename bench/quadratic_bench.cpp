@@ -1,6 +1,7 @@
 // The quadratic windows: a new exercise, judging a right answer (which draws
 // the parabola), giving the answer and a whole visit.
 
+#include "bench_app.h"
 #include "drills/quadratic/roedder.h"
 #include "drills/quadratic/rogt.h"
 #include "drills/quadratic/topp.h"
@@ -8,53 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QCoreApplication>
-
 namespace {
 
-void EnsureApplication() {
-    if (QApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "numbrix_bench";
-    static char* argv[] = {name, nullptr};
-    static QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    nbx::Timer::SetAutoStart(false);
-}
-
-void Settle() {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
-}
-
-// A shown window with its first exercise.
-template <class Window> struct OpenWindow {
-    OpenWindow() {
-        EnsureApplication();
-        window.Show();
-        window.ui->Timer1->Fire();
-    }
-    ~OpenWindow() {
-        window.Unload();
-        Settle();
-    }
-    Window window;
-};
-
-// Loads, makes the first exercise, unloads.
-template <class Window> void Visit(benchmark::State& state) {
-    EnsureApplication();
-    Window window;
-    for (auto _ : state) {
-        window.Show();
-        window.ui->Timer1->Fire();
-        window.Unload();
-        Settle();
-    }
-}
+using nbx::bench::OpenWindow;
+using nbx::bench::Visit;
 
 // --- Rødder -------------------------------------------------------------------------------
 
@@ -94,10 +52,7 @@ void BM_RoedderGiveAnswer(benchmark::State& state) {
 }
 BENCHMARK(BM_RoedderGiveAnswer);
 
-void BM_RoedderVisit(benchmark::State& state) {
-    Visit<nbx::Rødder>(state);
-}
-BENCHMARK(BM_RoedderVisit);
+BENCHMARK(Visit<nbx::Rødder>)->Name("BM_RoedderVisit");
 
 // --- Rogt ---------------------------------------------------------------------------------
 
@@ -139,10 +94,7 @@ void BM_RogtGiveAnswer(benchmark::State& state) {
 }
 BENCHMARK(BM_RogtGiveAnswer);
 
-void BM_RogtVisit(benchmark::State& state) {
-    Visit<nbx::Rogt>(state);
-}
-BENCHMARK(BM_RogtVisit);
+BENCHMARK(Visit<nbx::Rogt>)->Name("BM_RogtVisit");
 
 // --- Topp ---------------------------------------------------------------------------------
 
@@ -181,9 +133,6 @@ void BM_ToppGiveAnswer(benchmark::State& state) {
 }
 BENCHMARK(BM_ToppGiveAnswer);
 
-void BM_ToppVisit(benchmark::State& state) {
-    Visit<nbx::Topp>(state);
-}
-BENCHMARK(BM_ToppVisit);
+BENCHMARK(Visit<nbx::Topp>)->Name("BM_ToppVisit");
 
 } // namespace
