@@ -22,6 +22,12 @@ struct PropertyWindow {
     // Optional: what the student does after the exercise is posed and before
     // typing (choosing an option button, say).
     std::function<void(ExerciseWindowBase&)> beforeTyping;
+    // Optional, for an answer that begins with a choice among option buttons:
+    // what the student chooses before the wrong attempt, and before typing
+    // the given answer back (plainly and one hundredth off). Runs after
+    // beforeTyping.
+    enum class Attempt { Wrong, Given };
+    std::function<void(ExerciseWindowBase&, Attempt)> chooseOption;
     // Optional: the exact (unrounded) keys of the boxes in use, in order. The
     // "one hundredth off" step then moves the given value away from its key:
     // around an unrounded key a step toward it may still be right.

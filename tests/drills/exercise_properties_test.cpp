@@ -138,7 +138,7 @@ protected:
                 boxes.push_back(box);
         return boxes;
     }
-    void pose(bool visit) {
+    void pose(bool visit, PropertyWindow::Attempt attempt) {
         if (visit) {
             form->Unload();
             test::Settle();
@@ -149,6 +149,8 @@ protected:
         }
         if (GetParam().beforeTyping)
             GetParam().beforeTyping(*form);
+        if (GetParam().chooseOption)
+            GetParam().chooseOption(*form, attempt);
     }
     void expectCleanTexts(const char* when) {
         for (const auto& [name, text] : Texts(*form)) {
@@ -182,7 +184,7 @@ TEST_P(ExerciseProperties, GivenAnswerTypedBackIsRightAndOneHundredthOffIsWrong)
         // from "&Ny opgave".
         const bool visit = i % 100 == 0;
         random.record();
-        pose(visit);
+        pose(visit, PropertyWindow::Attempt::Wrong);
         expectCleanTexts("posed");
 
         // A wrong attempt shows "&Giv svaret".
@@ -192,13 +194,14 @@ TEST_P(ExerciseProperties, GivenAnswerTypedBackIsRightAndOneHundredthOffIsWrong)
         test::Click(control<CommandButton>(row.ok));
         ASSERT_EQ(verdict(), Verdict::Wrong);
         test::Click(control<CommandButton>(row.give));
+        // The boxes the given answer shows, which an option step may change.
         QStringList given;
-        for (TextBox* box : boxes)
+        for (TextBox* box : boxesInUse())
             given << box->Text();
         expectCleanTexts("given");
 
         random.replay();
-        pose(visit);
+        pose(visit, PropertyWindow::Attempt::Given);
         boxes = boxesInUse();
         ASSERT_EQ(boxes.size(), static_cast<std::size_t>(given.size()));
         for (std::size_t b = 0; b < boxes.size(); ++b)
@@ -206,8 +209,10 @@ TEST_P(ExerciseProperties, GivenAnswerTypedBackIsRightAndOneHundredthOffIsWrong)
         test::Click(control<CommandButton>(row.ok));
         EXPECT_EQ(verdict(), Verdict::Right) << "given " << given.join(" | ").toStdString();
 
+        if (boxes.empty())
+            continue; // the answer was the choice alone
         random.replay();
-        pose(visit);
+        pose(visit, PropertyWindow::Attempt::Given);
         boxes = boxesInUse();
         const std::size_t off = static_cast<std::size_t>(i) % boxes.size();
         for (std::size_t b = 0; b < boxes.size(); ++b) {
