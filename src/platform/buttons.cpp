@@ -111,7 +111,8 @@ void OptionButton::ClearGroup() {
 
 void OptionButton::setBackColor(const QColor& color) {
     backColor_ = color;
-    paintBackground(widget(), QPalette::Window, color);
+    // A button fills its background from the Button role, not Window.
+    paintBackground(widget(), widget()->backgroundRole(), color);
     paintBackground(widget(), QPalette::WindowText, foreColor_);
 }
 

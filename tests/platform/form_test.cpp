@@ -235,6 +235,14 @@ TEST_F(FormTest, HiddenButtonCannotBeClickedButCoveredOneCan) {
     EXPECT_TRUE(form.ui->Command1->IsShowing());
 }
 
+// A right answer is shown by colouring the option button's background.
+TEST_F(FormTest, OptionButtonPaintsItsBackColor) {
+    form.Show();
+    form.ui->Option1->setBackColor(QColor(0, 130, 0));
+    const QImage shot = form.ui->Option1->widget()->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() - 2, shot.height() / 2), QColor(0, 130, 0));
+}
+
 TEST_F(FormTest, OptionGroupClearsWithoutHandlersAndCodeChoiceRaisesClick) {
     form.Show();
     Click(*form.ui->Option1);
