@@ -3,6 +3,7 @@
 // Scripted random values that make the fraction window draw chosen numbers.
 
 #include "drills/algebra/brok_exercise.h"
+#include "platform/random.h"
 
 #include <vector>
 
@@ -28,5 +29,16 @@ inline std::vector<float> Joined(const std::vector<std::vector<float>>& parts) {
         all.insert(all.end(), part.begin(), part.end());
     return all;
 }
+
+// The default generator's clock stands still while this lives, so every
+// re-seed of a draw loop falls within one tick.
+struct FrozenRandomClock {
+    FrozenRandomClock() {
+        SetRandomClockForTesting([] { return std::uint64_t{42}; });
+    }
+    ~FrozenRandomClock() { SetRandomClockForTesting({}); }
+    FrozenRandomClock(const FrozenRandomClock&) = delete;
+    FrozenRandomClock& operator=(const FrozenRandomClock&) = delete;
+};
 
 } // namespace nbx::test

@@ -34,9 +34,9 @@ struct GenerationRow {
     std::size_t reseeds;
 };
 
-class Generation : public testing::TestWithParam<GenerationRow> {};
+class FractionGeneration : public testing::TestWithParam<GenerationRow> {};
 
-TEST_P(Generation, DrawsRedrawsAndComputesTheUnreducedResult) {
+TEST_P(FractionGeneration, DrawsRedrawsAndComputesTheUnreducedResult) {
     const GenerationRow& row = GetParam();
     ScriptedRandom script(row.draws);
     const FractionExercise e = MakeFractionExercise();
@@ -52,7 +52,7 @@ TEST_P(Generation, DrawsRedrawsAndComputesTheUnreducedResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Brok, Generation,
+    Brok, FractionGeneration,
     testing::Values(
         GenerationRow{"Minus", Attempt({1, 2, 1, 3, Op::Minus}), 1, 2, 1, 3, "-", 1, 6, 1},
         GenerationRow{"Plus", Attempt({1, 2, 1, 3, Op::Plus}), 1, 2, 1, 3, "+", 5, 6, 1},
@@ -96,7 +96,7 @@ struct FrozenClock {
 
 TEST(BrokGeneration, FrozenClockStillEnds) {
     // Re-seeding within one clock tick must not replay a rejected draw.
-    const FrozenClock frozen;
+    const test::FrozenRandomClock frozen;
     for (int i = 0; i < 200; ++i) {
         const FractionExercise e = MakeFractionExercise();
         ASSERT_NE(e.resultNumerator, 0);
@@ -190,16 +190,16 @@ struct DisplayRow {
     LowestTermsDisplay shown;
 };
 
-class Display : public testing::TestWithParam<DisplayRow> {};
+class LowestTermsShown : public testing::TestWithParam<DisplayRow> {};
 
-TEST_P(Display, WholeFractionOrNothing) {
+TEST_P(LowestTermsShown, WholeFractionOrNothing) {
     const DisplayRow& row = GetParam();
     EXPECT_EQ(LowestTermsOf(FractionFrom(row.draw), row.typedNumerator), row.shown);
 }
 
 using Shows = LowestTermsDisplay::Shows;
 INSTANTIATE_TEST_SUITE_P(
-    Brok, Display,
+    Brok, LowestTermsShown,
     testing::Values(
         DisplayRow{"TypedInLowestTerms", {5, 3, 1, 5, Op::Times}, 1, {}},
         DisplayRow{"TypedExpanded", {5, 3, 1, 5, Op::Times}, 5, {Shows::Fraction, {}, "1", "3"}},
@@ -254,9 +254,9 @@ struct SolutionRow {
     QString whole, thirdNumerator, thirdDenominator;
 };
 
-class Solution : public testing::TestWithParam<SolutionRow> {};
+class WorkedSolution : public testing::TestWithParam<SolutionRow> {};
 
-TEST_P(Solution, ExpandsThenEndsInLowestTerms) {
+TEST_P(WorkedSolution, ExpandsThenEndsInLowestTerms) {
     const SolutionRow& row = GetParam();
     const FractionSolution s = SolutionOf(FractionFrom(row.draw));
     EXPECT_EQ(s.a, NumText(row.draw.a));
@@ -274,7 +274,7 @@ TEST_P(Solution, ExpandsThenEndsInLowestTerms) {
 
 using Step = FractionSolution::ThirdStep;
 INSTANTIATE_TEST_SUITE_P(
-    Brok, Solution,
+    Brok, WorkedSolution,
     testing::Values(
         SolutionRow{"EqualDenominatorsUseTheGeneralForm",
                     {1, 3, 1, 3, Op::Plus},
