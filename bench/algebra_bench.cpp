@@ -1,5 +1,6 @@
 #include "bench_app.h"
 #include "drills/algebra/brok.h"
+#include "drills/algebra/tomto.h"
 #include "platform/numbers.h"
 
 #include <benchmark/benchmark.h>
@@ -54,5 +55,59 @@ void BM_BrokVisit(benchmark::State& state) {
         nbx::bench::Visit(window);
 }
 BENCHMARK(BM_BrokVisit);
+
+void BM_TomtoNewExercise(benchmark::State& state) {
+    OpenWindow<nbx::tomto> open;
+    for (auto _ : state)
+        open.window.Command1_Click();
+}
+BENCHMARK(BM_TomtoNewExercise);
+
+// A right intersection: the lines and the dot are drawn.
+void BM_TomtoJudge(benchmark::State& state) {
+    OpenWindow<nbx::tomto> open;
+    auto& w = open.window;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.Command1_Click();
+        w.ui->Option1->setValue(true);
+        w.ui->Text1->setText(nbx::FixedText(w.Exercise().intersectionQ));
+        w.ui->Text2->setText(nbx::FixedText(w.Exercise().intersectionP));
+        state.ResumeTiming();
+        w.Command2_Click();
+    }
+}
+BENCHMARK(BM_TomtoJudge);
+
+void BM_TomtoGiveAnswer(benchmark::State& state) {
+    OpenWindow<nbx::tomto> open;
+    for (auto _ : state) {
+        state.PauseTiming();
+        open.window.Command1_Click();
+        state.ResumeTiming();
+        open.window.Command3_Click();
+    }
+}
+BENCHMARK(BM_TomtoGiveAnswer);
+
+// "&Hjælp" and the "Vis" of the form.
+void BM_TomtoHelp(benchmark::State& state) {
+    OpenWindow<nbx::tomto> open;
+    auto& w = open.window;
+    for (auto _ : state) {
+        w.Command7_Click();
+        w.Command5_Click();
+        w.Command10_Click();
+    }
+}
+BENCHMARK(BM_TomtoHelp);
+
+void BM_TomtoVisit(benchmark::State& state) {
+    nbx::bench::EnsureApplication();
+    nbx::tomto window;
+    for (auto _ : state)
+        nbx::bench::Visit(window);
+}
+BENCHMARK(BM_TomtoVisit);
 
 } // namespace
