@@ -3,6 +3,7 @@
 
 #include "drills/algebra/brok.h"
 
+#include "drills/algebra/algebra_specs.h"
 #include "exercise/colors.h"
 #include "exercise/help_panel.h"
 #include "exercise/layout_specs.h"
@@ -20,39 +21,13 @@ const FontSpec kLarge{.size = 18};
 
 LabelSpec panelText(QString name, float left, float top, float width, float height,
                     QString caption = {}, Alignment alignment = Alignment::Left) {
-    LabelSpec spec = PanelTextSpec(std::move(name), left, top, width, height, std::move(caption));
-    spec.alignment = alignment;
-    return spec;
-}
-
-LabelSpec panelAutoSized(QString name, float left, float top, float width, float height,
-                         QString caption = {}) {
-    LabelSpec spec = panelText(std::move(name), left, top, width, height, std::move(caption));
-    spec.autoSize = true;
-    return spec;
-}
-
-LabelSpec arrayElement(LabelSpec spec, int index) {
-    spec.index = index;
-    return spec;
+    return Aligned(PanelTextSpec(std::move(name), left, top, width, height, std::move(caption)),
+                   alignment);
 }
 
 LabelSpec largeText(QString name, float left, float top, float width, float height,
                     Alignment alignment = Alignment::Left) {
-    LabelSpec spec = TextLabelSpec(std::move(name), left, top, width, height, {}, kLarge);
-    spec.alignment = alignment;
-    return spec;
-}
-
-LineShapeSpec bar(QString name, float x1, float x2, float y, bool visible = true) {
-    LineShapeSpec spec = RuleSpec(std::move(name), x1, x2, y);
-    spec.visible = visible;
-    return spec;
-}
-
-CommandButtonSpec withTab(CommandButtonSpec spec, int tabIndex) {
-    spec.tabIndex = tabIndex;
-    return spec;
+    return Aligned(TextLabelSpec(std::move(name), left, top, width, height, {}, kLarge), alignment);
 }
 
 } // namespace
@@ -62,9 +37,7 @@ void Brok::BuildWindow(Layout& l) {
     constexpr auto kCenter = Alignment::Center;
 
     // The help panel.
-    PictureBoxSpec panel = HelpPanelSpec("Picture1", 600, 2880, 5655, 3015);
-    panel.tabIndex = 20;
-    c.Picture1 = l.add(panel);
+    c.Picture1 = l.add(WithTab(HelpPanelSpec("Picture1", 600, 2880, 5655, 3015), 20));
     PictureBox* p = c.Picture1;
     l.add(panelText("Label13", 360, 120, 1335, 255, kGeneralHeading), p);
     l.add(RuleSpec("Line13", 1440, 360, 360), p);
@@ -73,22 +46,22 @@ void Brok::BuildWindow(Layout& l) {
     c.Label15 = l.add(panelText("Label15", 600, 480, 4335, 255, "Label15", kCenter), p);
     c.Label24 = l.add(panelText("Label24", 600, 840, 4335, 615), p);
     ControlArray<Label> label16;
-    l.add(label16, arrayElement(panelText("Label16", 240, 1560, 135, 255, "a"), 0), p);
-    l.add(label16, arrayElement(panelText("Label16", 240, 1800, 135, 255, "b"), 1), p);
+    l.add(label16, Element(panelText("Label16", 240, 1560, 135, 255, "a"), 0), p);
+    l.add(label16, Element(panelText("Label16", 240, 1800, 135, 255, "b"), 1), p);
     l.add(RuleSpec("Line5", 240, 360, 1770), p);
     c.Label17 = l.add(panelText("Label17", 480, 1680, 135, 255, "+"), p);
     l.add(panelText("Label18", 720, 1560, 135, 255, "c"), p);
     l.add(panelText("Label19", 720, 1800, 135, 255, "d"), p);
     l.add(RuleSpec("Line6", 720, 840, 1770), p);
     l.add(panelText("Label20", 960, 1680, 135, 255, "="), p);
-    c.Label21 = l.add(panelAutoSized("Label21", 1200, 1560, 660, 195, "a*b + c*d"), p);
+    c.Label21 = l.add(AutoSized(panelText("Label21", 1200, 1560, 660, 195, "a*b + c*d")), p);
     c.Label22 = l.add(panelText("Label22", 1200, 1800, 735, 255, "Label22", kCenter), p);
     c.Line7 = l.add(RuleSpec("Line7", 1200, 1920, 1770), p);
-    c.Command5 = l.add(withTab(PanelButtonSpec("Command5", kShowCaption, 2160, 1560, kNarrow,
+    c.Command5 = l.add(WithTab(PanelButtonSpec("Command5", kShowCaption, 2160, 1560, kNarrow,
                                                [this] { Command5_Click(); }),
                                21),
                        p);
-    c.Command6 = l.add(withTab(PanelButtonSpec("Command6", kCloseCaption, 2160, 2520, kNarrow,
+    c.Command6 = l.add(WithTab(PanelButtonSpec("Command6", kCloseCaption, 2160, 2520, kNarrow,
                                                [this] { Command6_Click(); }),
                                22),
                        p);
@@ -102,8 +75,8 @@ void Brok::BuildWindow(Layout& l) {
                            QString caption = {}, Alignment alignment = Alignment::Left) {
         return l.add(
             k,
-            arrayElement(
-                panelText("brokk", left, top, width, height, std::move(caption), alignment), index),
+            Element(panelText("brokk", left, top, width, height, std::move(caption), alignment),
+                    index),
             s);
     };
     brokk(0, 0, 120, 255, 255, "3", kCenter);
@@ -114,8 +87,8 @@ void Brok::BuildWindow(Layout& l) {
     brokk(4, 480, 360, 255, 255, {}, kCenter);
     l.add(RuleSpec("Line9", 480, 720, 330), s);
     brokk(5, 840, 240, 135, 255, "=");
-    l.add(k, arrayElement(panelAutoSized("brokk", 1080, 120, 45, 195), 6), s);
-    l.add(k, arrayElement(panelAutoSized("brokk", 1080, 360, 45, 195), 7), s);
+    l.add(k, Element(AutoSized(panelText("brokk", 1080, 120, 45, 195)), 6), s);
+    l.add(k, Element(AutoSized(panelText("brokk", 1080, 360, 45, 195)), 7), s);
     c.Line10 = l.add(RuleSpec("Line10", 1080, 1800, 330), s);
     brokk(8, 840, 840, 135, 255, "=");
     brokk(9, 1080, 720, 255, 255, {}, kCenter);
@@ -125,18 +98,16 @@ void Brok::BuildWindow(Layout& l) {
     brokk(12, 1680, 720, 255, 255, {}, kCenter);
     brokk(13, 1680, 960, 255, 255, {}, kCenter);
     c.Line12 = l.add(RuleSpec("Line12", 1680, 1920, 930), s);
-    LabelSpec label23 = panelText("Label23", 1680, 840, 255, 255, "Label23");
-    label23.visible = false;
-    c.Label23 = l.add(label23, s);
+    c.Label23 = l.add(Hidden(panelText("Label23", 1680, 840, 255, 255, "Label23")), s);
 
     // The button column; "&OK" is stored visible.
-    c.Command4 = l.add(withTab(
+    c.Command4 = l.add(WithTab(
         ColumnButtonSpec(kColumn, ColumnRole::Help, "Command4", [this] { Command4_Click(); }), 4));
-    c.Command3 = l.add(withTab(
+    c.Command3 = l.add(WithTab(
         ColumnButtonSpec(kColumn, ColumnRole::Give, "Command3", [this] { Command3_Click(); }), 5));
-    c.Command2 = l.add(withTab(
+    c.Command2 = l.add(WithTab(
         ColumnButtonSpec(kColumn, ColumnRole::Judge, "Command2", [this] { Command2_Click(); }), 3));
-    c.Command1 = l.add(withTab(ColumnButtonSpec(kColumn, ColumnRole::NewExercise, "Command1",
+    c.Command1 = l.add(WithTab(ColumnButtonSpec(kColumn, ColumnRole::NewExercise, "Command1",
                                                 [this] { Command1_Click(); }),
                                0));
     c.Timer1 = AddStartTimer(l, "Timer1", [this] { Timer1_Timer(); });
@@ -151,11 +122,9 @@ void Brok::BuildWindow(Layout& l) {
 
     // The lowest-terms display beside it.
     c.Label12 = l.add(largeText("Label12", 5040, 1920, 975, 375));
-    c.Line4 = l.add(bar("Line4", 5040, 5520, 2160, false));
+    c.Line4 = l.add(Hidden(RuleSpec("Line4", 5040, 5520, 2160)));
     c.Label11 = l.add(largeText("Label11", 5160, 2160, 615, 495));
-    LabelSpec label10 = TextLabelSpec("Label10", 4560, 2040, 375, 255, "=");
-    label10.visible = false;
-    c.Label10 = l.add(label10);
+    c.Label10 = l.add(Hidden(TextLabelSpec("Label10", 4560, 2040, 375, 255, "=")));
     c.Label9 = l.add(largeText("Label9", 5160, 1680, 615, 495));
 
     // The exercise.

@@ -5,6 +5,7 @@
 
 #include "drills/algebra/tomto.h"
 
+#include "drills/algebra/algebra_specs.h"
 #include "exercise/colors.h"
 #include "exercise/formula.h"
 #include "exercise/help_panel.h"
@@ -19,45 +20,6 @@ constexpr auto kNarrow = PanelButtonWidth::Narrow;
 const FontSpec kPlain135{.size = 13.5f};
 const FontSpec kPlain18{.size = 18};
 const FontSpec kSymbol{.symbol = true};
-
-LabelSpec hidden(LabelSpec spec) {
-    spec.visible = false;
-    return spec;
-}
-
-LabelSpec autoSized(LabelSpec spec) {
-    spec.autoSize = true;
-    return spec;
-}
-
-LabelSpec element(LabelSpec spec, int index) {
-    spec.index = index;
-    return spec;
-}
-
-LabelSpec aligned(LabelSpec spec, Alignment alignment) {
-    spec.alignment = alignment;
-    return spec;
-}
-
-CommandButtonSpec withTab(CommandButtonSpec spec, int tabIndex) {
-    spec.tabIndex = tabIndex;
-    return spec;
-}
-
-PictureBoxSpec panelSpec(QString name, float left, float top, float width, float height,
-                         int tabIndex) {
-    PictureBoxSpec spec = HelpPanelSpec(std::move(name), left, top, width, height);
-    spec.tabIndex = tabIndex;
-    return spec;
-}
-
-PictureBoxSpec solutionSpec(QString name, float left, float top, float width, float height,
-                            int tabIndex) {
-    PictureBoxSpec spec = SolutionBoxSpec(std::move(name), left, top, width, height);
-    spec.tabIndex = tabIndex;
-    return spec;
-}
 
 LineShapeSpec segment(QString name, float x1, float y1, float x2, float y2, int index = -1) {
     return LineShapeSpec{
@@ -75,9 +37,9 @@ void tomto::BuildWindow(Layout& l) {
     };
 
     // Form a's help panel: the two line types, the task and the decision table.
-    c.Picture3 = l.add(panelSpec("Picture3", 2520, 0, 4455, 4695, 24));
+    c.Picture3 = l.add(WithTab(HelpPanelSpec("Picture3", 2520, 0, 4455, 4695), 24));
     PictureBox* p = c.Picture3;
-    c.Command6 = l.add(withTab(PanelButtonSpec("Command6", QStringLiteral("Luk"), 3720, 2040,
+    c.Command6 = l.add(WithTab(PanelButtonSpec("Command6", QStringLiteral("Luk"), 3720, 2040,
                                                kNarrow, [this] { Command6_Click(); }),
                                54),
                        p);
@@ -92,17 +54,17 @@ void tomto::BuildWindow(Layout& l) {
     l.add(text("Label22", 1320, 1440, 255, 255, "a2"), p);
     l.add(text("Label23", 2160, 1440, 855, 255, "a1 = a2"), p);
     ControlArray<Label> label24, label25, label26, label21;
-    l.add(label25, element(text("Label25", 480, 1680, 135, 255, glyph::NotEqualSymbol, kSymbol), 0),
+    l.add(label25, Element(text("Label25", 480, 1680, 135, 255, glyph::NotEqualSymbol, kSymbol), 0),
           p);
-    l.add(label24, element(text("Label24", 240, 1680, 255, 255, "b1   "), 0), p);
-    l.add(label26, element(text("Label26", 600, 1680, 375, 255, "b2  "), 0), p);
-    l.add(label21, element(text("Label21", 960, 1680, 1095, 375, "linierne skærer  hinanden"), 0),
+    l.add(label24, Element(text("Label24", 240, 1680, 255, 255, "b1   "), 0), p);
+    l.add(label26, Element(text("Label26", 600, 1680, 375, 255, "b2  "), 0), p);
+    l.add(label21, Element(text("Label21", 960, 1680, 1095, 375, "linierne skærer  hinanden"), 0),
           p);
     l.add(text("Label27", 2160, 1680, 1335, 255, "linierne er parallelle"), p);
-    l.add(label24, element(text("Label24", 240, 2040, 255, 255, "b1"), 1), p);
-    l.add(label25, element(text("Label25", 480, 2040, 135, 255, "=", kSymbol), 1), p);
-    l.add(label26, element(text("Label26", 600, 2040, 375, 255, "b2  "), 1), p);
-    l.add(label21, element(text("Label21", 960, 2040, 1095, 375, "linierne skærer  hinanden"), 1),
+    l.add(label24, Element(text("Label24", 240, 2040, 255, 255, "b1"), 1), p);
+    l.add(label25, Element(text("Label25", 480, 2040, 135, 255, "=", kSymbol), 1), p);
+    l.add(label26, Element(text("Label26", 600, 2040, 375, 255, "b2  "), 1), p);
+    l.add(label21, Element(text("Label21", 960, 2040, 1095, 375, "linierne skærer  hinanden"), 1),
           p);
     l.add(text("Label28", 2160, 2040, 1335, 375, "linierne er sammenfaldende"), p);
     l.add(segment("Line5", 120, 1440, 3600, 1440), p);
@@ -115,9 +77,9 @@ void tomto::BuildWindow(Layout& l) {
     l.add(segment("Line7", 3600, 2400, 3600, 1440), p);
 
     // Form a's current-solution box: the steps in letters, then in numbers.
-    c.Picture4 = l.add(solutionSpec("Picture4", 0, 2520, 4455, 2055, 42), p);
+    c.Picture4 = l.add(WithTab(SolutionBoxSpec("Picture4", 0, 2520, 4455, 2055), 42), p);
     PictureBox* s = c.Picture4;
-    c.Command5 = l.add(withTab(PanelButtonSpec("Command5", kShowCaption, 1920, 720, kNarrow,
+    c.Command5 = l.add(WithTab(PanelButtonSpec("Command5", kShowCaption, 1920, 720, kNarrow,
                                                [this] { Command5_Click(); }),
                                52),
                        s);
@@ -130,15 +92,15 @@ void tomto::BuildWindow(Layout& l) {
     l.add(text("Label30", 120, 1080, 1815, 255, "(a1 - a2) * Q = b2 - b1 =>"), s);
     l.add(text("Label31", 120, 1440, 1815, 255, "Q = (b2 - b1)/(a1 - a2)"), s);
     l.add(text("Label32", 120, 1800, 1335, 255, "P = a1Q + b1"), s);
-    c.Label34 = l.add(hidden(text("Label34", 2520, 720, 1815, 255, {})), s);
-    c.Label35 = l.add(hidden(text("Label35", 2520, 1080, 1815, 255, {})), s);
-    c.Label36 = l.add(hidden(text("Label36", 2160, 1440, 2175, 255, {})), s);
-    c.Label37 = l.add(hidden(text("Label37", 2160, 1800, 2175, 255, {})), s);
+    c.Label34 = l.add(Hidden(text("Label34", 2520, 720, 1815, 255, {})), s);
+    c.Label35 = l.add(Hidden(text("Label35", 2520, 1080, 1815, 255, {})), s);
+    c.Label36 = l.add(Hidden(text("Label36", 2160, 1440, 2175, 255, {})), s);
+    c.Label37 = l.add(Hidden(text("Label37", 2160, 1800, 2175, 255, {})), s);
 
     // Form b's help panel: the two line types and the three rules.
-    c.Picture5 = l.add(panelSpec("Picture5", 2520, 0, 5175, 5775, 56));
+    c.Picture5 = l.add(WithTab(HelpPanelSpec("Picture5", 2520, 0, 5175, 5775), 56));
     p = c.Picture5;
-    c.Command4 = l.add(withTab(PanelButtonSpec("Command4", kCloseCaption, 4080, 720, kNarrow,
+    c.Command4 = l.add(WithTab(PanelButtonSpec("Command4", kCloseCaption, 4080, 720, kNarrow,
                                                [this] { Command4_Click(); }),
                                7),
                        p);
@@ -155,9 +117,9 @@ void tomto::BuildWindow(Layout& l) {
           p);
 
     // Form b's current-solution box: elimination, then Q as a fraction.
-    c.Picture6 = l.add(solutionSpec("Picture6", 0, 1440, 5175, 4335, 64), p);
+    c.Picture6 = l.add(WithTab(SolutionBoxSpec("Picture6", 0, 1440, 5175, 4335), 64), p);
     s = c.Picture6;
-    c.Command10 = l.add(withTab(PanelButtonSpec("Command10", kShowCaption, 4080, 2520, kNarrow,
+    c.Command10 = l.add(WithTab(PanelButtonSpec("Command10", kShowCaption, 4080, 2520, kNarrow,
                                                 [this] { Command10_Click(); }),
                                 6),
                         s);
@@ -184,15 +146,13 @@ void tomto::BuildWindow(Layout& l) {
     l.add(text("Label51", 600, 3120, 975, 255, "b1*c2 - b2*c1         "), s);
     l.add(RuleSpec("Line9", 600, 1560, 3330), s);
     l.add(text("Label55", 600, 3360, 975, 255, "a2*c1 - a1*c2"), s);
-    c.Label54 = l.add(hidden(text("Label54", 2880, 3240, 375, 255, "Q = ")), s);
-    c.Label56 = l.add(hidden(autoSized(text("Label56", 3240, 3120, 570, 195, {}))), s);
-    LineShapeSpec line10 = RuleSpec("Line10", 3240, 3840, 3330);
-    line10.visible = false;
-    c.Line10 = l.add(line10, s);
-    c.Label57 = l.add(hidden(autoSized(text("Label57", 3240, 3360, 570, 195, {}))), s);
-    c.Label58 = l.add(hidden(autoSized(text("Label58", 3000, 3600, 1290, 195, {}))), s);
-    c.Label59 = l.add(hidden(autoSized(text("Label59", 1440, 3960, 570, 195, {}))), s);
-    c.Label60 = l.add(hidden(text("Label60", 3600, 3960, 975, 255, {})), s);
+    c.Label54 = l.add(Hidden(text("Label54", 2880, 3240, 375, 255, "Q = ")), s);
+    c.Label56 = l.add(Hidden(AutoSized(text("Label56", 3240, 3120, 570, 195, {}))), s);
+    c.Line10 = l.add(Hidden(RuleSpec("Line10", 3240, 3840, 3330)), s);
+    c.Label57 = l.add(Hidden(AutoSized(text("Label57", 3240, 3360, 570, 195, {}))), s);
+    c.Label58 = l.add(Hidden(AutoSized(text("Label58", 3000, 3600, 1290, 195, {}))), s);
+    c.Label59 = l.add(Hidden(AutoSized(text("Label59", 1440, 3960, 570, 195, {}))), s);
+    c.Label60 = l.add(Hidden(text("Label60", 3600, 3960, 975, 255, {})), s);
 
     // The statement, the two equations, the options and the answer row.
     LabelSpec label52 = TextLabelSpec(
@@ -201,7 +161,7 @@ void tomto::BuildWindow(Layout& l) {
     l.add(label52);
     c.Label2 = l.add(TextLabelSpec("Label2", 240, 1320, 2055, 375, {}, kBold975Font));
     c.Label3 = l.add(TextLabelSpec("Label3", 240, 1800, 2055, 375, {}, kBold975Font));
-    l.add(hidden(TextLabelSpec("Label1", 240, 2280, 1815, 735, {}, kPlain135)));
+    l.add(Hidden(TextLabelSpec("Label1", 240, 2280, 1815, 735, {}, kPlain135)));
     Frame* frame = l.add(FrameSpec{.name = "Frame1",
                                    .left = 240,
                                    .top = 3120,
@@ -223,7 +183,7 @@ void tomto::BuildWindow(Layout& l) {
     c.Option1 = option("Option1", 240, 1815, "skærer hinanden", 15, [this] { Option1_Click(); });
     c.Option2 = option("Option2", 600, 1695, "er parallelle", 16, [this] { Option2_Click(); });
     c.Option3 = option("Option3", 960, 1815, "er sammenfaldende", 17, [this] { Option3_Click(); });
-    c.Label4 = l.add(hidden(TextLabelSpec("Label4", 240, 4680, 2175, 495,
+    c.Label4 = l.add(Hidden(TextLabelSpec("Label4", 240, 4680, 2175, 495,
                                           "Skæringspunktets koordinater: (Q;P) =", kBold975Font)));
     c.Picture2 = l.add(PictureBoxSpec{.name = "Picture2",
                                       .left = 120,
@@ -254,23 +214,23 @@ void tomto::BuildWindow(Layout& l) {
                                       .backColor = BoxWhite()});
     l.add(TextLabelSpec("Label13", 3240, 120, 135, 255, "P"));
     l.add(TextLabelSpec("Label14", 7080, 4080, 135, 255, "Q"));
-    l.add(aligned(TextLabelSpec("Label9", 2880, 3960, 255, 255, "0"), Alignment::Right));
-    l.add(aligned(TextLabelSpec("Label8", 3120, 4200, 255, 255, "0"), Alignment::Center));
-    c.Label6 = l.add(aligned(TextLabelSpec("Label6", 2880, 2160, 255, 255, {}), Alignment::Right));
+    l.add(Aligned(TextLabelSpec("Label9", 2880, 3960, 255, 255, "0"), Alignment::Right));
+    l.add(Aligned(TextLabelSpec("Label8", 3120, 4200, 255, 255, "0"), Alignment::Center));
+    c.Label6 = l.add(Aligned(TextLabelSpec("Label6", 2880, 2160, 255, 255, {}), Alignment::Right));
     c.Label7 = l.add(TextLabelSpec("Label7", 5000, 4200, 255, 255, {}));
 
     // The button column; "&OK" is stored hidden.
-    c.Command1 = l.add(withTab(ColumnButtonSpec(kColumn, ColumnRole::NewExercise, "Command1",
+    c.Command1 = l.add(WithTab(ColumnButtonSpec(kColumn, ColumnRole::NewExercise, "Command1",
                                                 [this] { Command1_Click(); }),
                                0));
     c.Command2 = l.add(
-        withTab(ColumnButtonSpec(
+        WithTab(ColumnButtonSpec(
                     kColumn, ColumnRole::Judge, "Command2", [this] { Command2_Click(); }, false),
                 1));
-    c.Command7 = l.add(withTab(
+    c.Command7 = l.add(WithTab(
         ColumnButtonSpec(kColumn, ColumnRole::Help, "Command7", [this] { Command7_Click(); }), 2));
     const VerdictSlot verdict = AddVerdictLabel(l, kColumn, "Label5", QStringLiteral("Label5"));
-    c.Command3 = l.add(withTab(
+    c.Command3 = l.add(WithTab(
         ColumnButtonSpec(kColumn, ColumnRole::Give, "Command3", [this] { Command3_Click(); }), 3));
     c.Timer1 = AddStartTimer(l, "Timer1", [this] { Timer1_Timer(); });
 
