@@ -26,6 +26,10 @@ double RoundQToHundredths(double v) {
     return Int((v + 0.005) * 100.0) / 100.0;
 }
 
+double RoundQToHundredthsSigned(double v) {
+    return Int((v + (v < 0 ? 0.004999 : 0.005)) * 100.0) / 100.0;
+}
+
 double RoundSlopeToThousandths(float a) {
     const float scaled = a * 1000.0f;
     return Int(static_cast<double>(scaled) + HalfFor(a < 0, kHalfBelowNegativeThousandths)) /

@@ -35,6 +35,10 @@ double RoundToHundredths(double v, double negativeR = kHalfBelowNegative);
 
 // Int((v + 0.005)*100)/100: two decimals, halves upward.
 double RoundQToHundredths(double v);
+// Int((v + r)*100)/100 with r = 0.005, or 0.004999 below zero (so that a
+// negative value just above a half rounds toward zero): the first rounding of
+// the intersection of two lines, before RoundToHundredths.
+double RoundQToHundredthsSigned(double v);
 
 // The given answer of the function conversion: the slope as Int(a*1000 + r)/1000 (r = 0.5, or
 // 0.49999999 below zero; a*1000 at a's precision), the intercept as

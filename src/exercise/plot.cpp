@@ -24,6 +24,12 @@ void DrawDot(PictureBox& box, float x, float y, Ink colour) {
     box.PSet(x, y, colour);
 }
 
+void DrawBigDot(PictureBox& box, float x, float y, Ink colour) {
+    box.setDrawWidth(3);
+    DrawDot(box, x, y, colour);
+    box.setDrawWidth(1);
+}
+
 void DrawAxes(PictureBox& box, float yTop, float yBottom, float xLeft, float xRight) {
     DrawSegment(box, 0, yTop, 0, yBottom);
     DrawSegment(box, xLeft, 0, xRight, 0);

@@ -29,6 +29,8 @@ void ClearPlot(PictureBox& box);
 
 void DrawSegment(PictureBox& box, float x1, float y1, float x2, float y2, Ink colour = {});
 void DrawDot(PictureBox& box, float x, float y, Ink colour = {});
+// A dot three pixels wide; the box's draw width is 1 again afterwards.
+void DrawBigDot(PictureBox& box, float x, float y, Ink colour = {});
 
 // The vertical axis (0, yTop)-(0, yBottom), then the horizontal one
 // (xLeft, 0)-(xRight, 0), in ink.

@@ -394,9 +394,9 @@ struct JudgeRow {
     bool right;
 };
 
-class Judging : public testing::TestWithParam<JudgeRow> {};
+class JudgingIntegral : public testing::TestWithParam<JudgeRow> {};
 
-TEST_P(Judging, HalfOpenAroundTheUnroundedIntegral) {
+TEST_P(JudgingIntegral, HalfOpenAroundTheUnroundedIntegral) {
     const JudgeRow& row = GetParam();
     const DefiniteIntegralExercise e = ShapeExercise(row.shape, row.drawn);
     const Verdict verdict = JudgeDefiniteIntegral(Val(QString::fromUtf8(row.typed)), e).verdict();
@@ -408,7 +408,7 @@ TEST_P(Judging, HalfOpenAroundTheUnroundedIntegral) {
 constexpr DrawnMagnitudes kOneToThree{1, 1, 1, 3, 1};
 constexpr DrawnMagnitudes kQMinus3{1, 1, 3, 5, 1};
 INSTANTIATE_TEST_SUITE_P(
-    Integ, Judging,
+    Integ, JudgingIntegral,
     testing::Values(
         JudgeRow{"roundedIsRight", PolynomialShape::PZZ, kOneToThree, "8.67", true},
         JudgeRow{"lowEndInside", PolynomialShape::PZZ, kOneToThree, "8.665", true},
