@@ -83,6 +83,16 @@ int GapLength(const QString& caption, int at) {
     return end - at;
 }
 
+// A caption standing before an upper-bound box: at its stored Left, or further left where
+// this platform draws it wider, so that its last "<" is not covered by the box, but never
+// over the box before it.
+float BeforeUpperBox(float storedLeft, float previousBoxEnd, const QString& caption) {
+    constexpr float kUpperBoxLeft = 2760;
+    const double width = TextMeasure(FontSpec{}).width(caption) * TwipsPerPixel();
+    const auto left = static_cast<float>(kUpperBoxLeft - width - TwipsPerPixel());
+    return std::max(previousBoxEnd, std::min(storedLeft, left));
+}
+
 } // namespace
 
 void Vaddi3::BuildWindow(Layout& l) {
@@ -179,6 +189,21 @@ void Vaddi3::BuildWindow(Layout& l) {
     task.wordWrap = true;
     l.add(task);
 
+    // The help table: five rows of six boxes under their header, in front of the linear
+    // plot's frame box, which reaches under its first column.
+    c.Label9 = l.add(
+        TextLabelSpec("Label9", 6000, 120, 3615, 255,
+                      QStringLiteral(" P          Q1a       Q1b       Q2     Qtotala  Qtotalb")));
+    constexpr std::array<float, 6> kTableLefts{5880, 6480, 7080, 7680, 8280, 8880};
+    for (int row = 0; row < 5; ++row) {
+        for (int column = 0; column < 6; ++column) {
+            const int number = KinkSumTableBox(row, column);
+            c.text[static_cast<std::size_t>(number)] = l.add(AnswerBoxSpec(
+                QStringLiteral("Text%1").arg(number), kTableLefts[static_cast<std::size_t>(column)],
+                360 + 360 * static_cast<float>(row), 495, 285));
+        }
+    }
+
     // The plots in their frame boxes.
     const FramedPlot kinked = AddSmallPlot(l, {.frameName = "Picture1",
                                                .frameLeft = 150,
@@ -211,20 +236,6 @@ void Vaddi3::BuildWindow(Layout& l) {
     c.Picture6 = result.frame;
     c.Picture7 = result.plot;
 
-    // The help table: five rows of six boxes under their header.
-    c.Label9 = l.add(
-        TextLabelSpec("Label9", 6000, 120, 3615, 255,
-                      QStringLiteral(" P          Q1a       Q1b       Q2     Qtotala  Qtotalb")));
-    constexpr std::array<float, 6> kTableLefts{5880, 6480, 7080, 7680, 8280, 8880};
-    for (int row = 0; row < 5; ++row) {
-        for (int column = 0; column < 6; ++column) {
-            const int number = KinkSumTableBox(row, column);
-            c.text[static_cast<std::size_t>(number)] = l.add(AnswerBoxSpec(
-                QStringLiteral("Text%1").arg(number), kTableLefts[static_cast<std::size_t>(column)],
-                360 + 360 * static_cast<float>(row), 495, 285));
-        }
-    }
-
     // The interval rows: P= [slope] Q + [intercept] for [lower] < Q < [upper]. Labels are
     // sized to their captions: a stored width measured in another face would wrap them.
     const auto rowLabel = [&](const char* name, float left, float top, QString caption) {
@@ -241,7 +252,9 @@ void Vaddi3::BuildWindow(Layout& l) {
     answerBox(1, 360, kRowA);
     c.Label13 = rowLabel("Label13", 920, kRowA, QStringLiteral("Q +"));
     answerBox(2, 1200, kRowA);
-    c.Label15 = rowLabel("Label15", 1680, kRowA, QStringLiteral(" for          0<Q<"));
+    const QString firstBound = QStringLiteral(" for          0<Q<");
+    c.Label15 =
+        rowLabel("Label15", BeforeUpperBox(1680, 1200 + 495, firstBound), kRowA, firstBound);
     answerBox(3, 2760, kRowA);
     struct Row {
         float top;
@@ -263,7 +276,9 @@ void Vaddi3::BuildWindow(Layout& l) {
         answerBox(row.boxes[1], 1200, row.top);
         labels[2] = rowLabel(row.labels[2], 1680, row.top, QStringLiteral(" for"));
         answerBox(row.boxes[2], 1920, row.top);
-        labels[3] = rowLabel(row.labels[3], 2440, row.top, QString::fromLatin1(row.bound));
+        // The widest caption the bound takes, "<Q<", ends before the upper box.
+        labels[3] = rowLabel(row.labels[3], BeforeUpperBox(2440, 1920 + 495, QStringLiteral("<Q<")),
+                             row.top, QString::fromLatin1(row.bound));
         answerBox(row.boxes[3], 2760, row.top);
         if (row.top == kRowB) {
             c.Label21 = labels[3];
