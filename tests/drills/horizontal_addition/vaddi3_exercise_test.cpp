@@ -227,6 +227,11 @@ TEST(KinkSumSolve, JumpUnderAHorizontalLineByWhereTheLineLies) {
         EXPECT_DOUBLE_EQ(BoundValue(e, kU4), 42) << "not set here";
         EXPECT_FALSE(e.hasUpperEnd);
     }
+    // A window's first exercise finds every bound at 0.
+    const KinkSumExercise first = SolveKinkSum(Draw(KinkKind::JumpUp, -3, 9, 2, -0.5f, 5, 0, 9));
+    for (const MixedCell& bound : first.bounds)
+        EXPECT_EQ(bound, MixedCell(0.0));
+    EXPECT_EQ(first.upperEnd, 0);
 }
 
 // --- Draws -----------------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
 #include <random>
 
 namespace nbx {
@@ -287,6 +288,24 @@ TEST_F(Vaddi3Test, GivingDrawsTypedThenKeyWithJoinsAndWritesEveryBox) {
     EXPECT_EQ(w.Box(20)->Text(), " ") << "the help table is overwritten";
     EXPECT_EQ(w.Box(11)->Text(), "8") << "hidden columns too";
     EXPECT_EQ(w.Box(6)->BackColor(), QColor(Qt::white));
+}
+
+// A typed number whose piece leaves the single range is not drawn, and neither are the
+// joins that would start from it; the rest of the answer is.
+TEST_F(Vaddi3Test, GivingSkipsWhatATypedNumberPutsOutOfRange) {
+    pose(kDrop);
+    std::map<int, QString> typed = kDropRight;
+    typed[1] = "1e300";
+    answer(typed);
+    Click(*w.ui->Command4);
+    const auto red = Drawn(*w.ui->Picture7, MarkRed());
+    ASSERT_EQ(red.size(), 2u + 1u) << "rows B and C and the join B → C";
+    for (const auto& line : red)
+        for (const float v : line)
+            EXPECT_TRUE(std::isfinite(v));
+    // The join at Q = 5.5 from row B (P = 2) to row C (P = 1.985).
+    EXPECT_EQ(red[2][0], 5.5f);
+    EXPECT_FLOAT_EQ(red[2][3], 8.015f);
 }
 
 TEST_F(Vaddi3Test, HelpStepsByKind) {
