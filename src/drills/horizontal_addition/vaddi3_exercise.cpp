@@ -499,10 +499,6 @@ std::vector<std::pair<double, double>> Spans(const KinkSumExercise& e) {
     }
 }
 
-bool IsReal(const MixedCell& cell) {
-    return IsNumber(cell);
-}
-
 // Runs body(price of this stroke, d > 0) for each row with a price, stroke by stroke.
 template <class Body> void ForBandStrokes(const KinkSumExercise& e, Body body) {
     const int priceColumn = IsJumpUp(e.draw) ? 0 : 1;
@@ -848,14 +844,14 @@ Strokes KinkSumQuantityBands(const KinkSumExercise& e) {
         const MixedCell& q2 = row[3];
         if (jump) {
             const MixedCell &q1a = row[1], &q1b = row[2];
-            if (IsReal(q1b))
+            if (IsNumber(q1b))
                 AddBand(s, PlotSlot::Function1, Pen::Teal, y, q1b);
-            if (IsReal(q1a) && (upper || !IsReal(q1b)))
+            if (IsNumber(q1a) && (upper || !IsNumber(q1b)))
                 AddBand(s, PlotSlot::Function1, Pen::PlotBlue, y, q1a);
-        } else if (IsReal(row[2])) {
+        } else if (IsNumber(row[2])) {
             AddBand(s, PlotSlot::Function1, Pen::PlotBlue, y, row[2]);
         }
-        if (IsReal(q2))
+        if (IsNumber(q2))
             AddBand(s, PlotSlot::Function2, Pen::BrightGreen, y, q2);
     });
     return s;
@@ -953,9 +949,9 @@ Strokes KinkSumStackedBands(const KinkSumExercise& e) {
     constexpr PlotSlot kResult = PlotSlot::Result;
     ForBandStrokes(e, [&](const std::array<MixedCell, 7>& row, double y, bool upper) {
         const MixedCell& q2 = row[3];
-        const bool q2Real = IsReal(q2);
+        const bool q2Real = IsNumber(q2);
         if (!jump) {
-            if (IsReal(row[2])) {
+            if (IsNumber(row[2])) {
                 if (q2Real)
                     AddBand(s, kResult, Pen::BrightGreen, y, row[4]);
                 AddBand(s, kResult, Pen::PlotBlue, y, row[2]);
@@ -963,15 +959,15 @@ Strokes KinkSumStackedBands(const KinkSumExercise& e) {
             return;
         }
         const MixedCell &q1a = row[1], &q1b = row[2];
-        if (IsReal(q1b)) {
+        if (IsNumber(q1b)) {
             if (q2Real)
                 AddBand(s, kResult, Pen::BrightGreen, y, row[5]);
             AddBand(s, kResult, Pen::Teal, y, q1b);
         }
-        if (IsReal(q1a)) {
+        if (IsNumber(q1a)) {
             if (q2Real && Value(q2) != 0)
                 AddBand(s, kResult, Pen::BrightGreen, y, row[4]);
-            if (upper || !IsReal(q1b))
+            if (upper || !IsNumber(q1b))
                 AddBand(s, kResult, Pen::PlotBlue, y, q1a);
         }
     });
