@@ -411,6 +411,23 @@ TEST(KinkSumGiving, IntervalRowsByCount) {
                               {9, "5,67"},
                               {10, "5,5"},
                               {36, "8,5"}}));
+    const BoxTexts four = KinkSumIntervalRows(
+        SolveKinkSum(Draw(KinkKind::JumpUp, -3, 9, 2, -0.5f, 7, -1, 5)), KeyJoins::Given);
+    EXPECT_EQ(four, (BoxTexts{{1, "-3"},
+                              {2, "9"},
+                              {3, "1,33"},
+                              {4, "-0,75"},
+                              {5, "6"},
+                              {6, "1,33"},
+                              {7, "4"},
+                              {8, "-0,5"},
+                              {9, "7"},
+                              {10, "2"},
+                              {36, "4"},
+                              {37, "-0,33"},
+                              {38, "6,33"},
+                              {39, "4"},
+                              {47, "19"}}));
     KinkSumExercise previous;
     previous.upperEnd = 3.25;
     const KinkSumExercise open =
