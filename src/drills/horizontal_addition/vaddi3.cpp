@@ -1,24 +1,219 @@
 #include "drills/horizontal_addition/vaddi3.h"
 
+#include "exercise/colors.h"
+#include "exercise/plot.h"
+
+#include <initializer_list>
+
 namespace nbx {
+
+namespace {
+
+const QString kSixColumns =
+    QStringLiteral("P          Q1a       Q1b        Q2    Qtotala  Qtotalb");
+const QString kFourColumns = QStringLiteral("              P           Q1          Q2     Qtotal");
+const QString kOpenBound = QStringLiteral("<Q");
+const QString kClosedBound = QStringLiteral("<Q<");
+
+// The outer help-table columns, shown only for a kink with two branches.
+constexpr std::array<int, 10> kOuterColumns{11, 17, 23, 29, 35, 16, 22, 28, 34, 44};
+
+void SetVisible(std::initializer_list<Control*> controls, bool visible) {
+    for (Control* c : controls)
+        c->setVisible(visible);
+}
+
+} // namespace
 
 Vaddi3::Vaddi3()
     : ExerciseWindow(QStringLiteral("Vaddi3"),
                      FormSpec{.caption = QStringLiteral("Numbrix - Vandret addition - Niveau 3")}) {
 }
 
-void Vaddi3::BuildWindow(Layout& l) {
-    Controls& c = NewControls();
-    c.Command1 =
-        l.add(ColumnButtonSpec(ColumnPlace{.left = 3360, .top = 3240}, ColumnRole::NewExercise,
-                               "Command1", [this] { Command1_Click(); }));
-    c.Timer1 = AddStartTimer(l, "Timer1", [this] { Timer1_Timer(); });
+TextBox* Vaddi3::Box(int number) const {
+    return ui->text.at(static_cast<std::size_t>(number));
 }
 
-void Vaddi3::Command1_Click() {}
+StrokeTargets Vaddi3::plots() const {
+    return {.function1 = ui->Picture4, .function2 = ui->Picture3, .result = ui->Picture7};
+}
+
+void Vaddi3::write(const BoxTexts& texts) {
+    WriteBoxTexts([this](int n) { return Box(n); }, texts);
+}
+
+TextBox* Vaddi3::firstTableBox() const {
+    return Box(exercise_.draw.kind == KinkKind::JumpUp ? 11 : 12);
+}
+
+void Vaddi3::Command1_Click() {
+    Pose(MakeKinkSumExercise(exercise_));
+}
+
+void Vaddi3::Pose(const KinkSumExercise& exercise) {
+    exercise_ = exercise;
+    showExercise();
+}
+
+void Vaddi3::showExercise() {
+    Controls& c = *ui;
+    panels_.ResetAll();
+    c.Label1->setCaption(QStringLiteral(" "));
+    c.Label2->setCaption(QStringLiteral(" "));
+    column_.Enter(FrameState::Posed);
+    for (PictureBox* plot : {c.Picture4, c.Picture3, c.Picture7})
+        ClearPlot(*plot);
+    ClearAnswerBoxes();
+    for (int n = 11; n <= 44; ++n)
+        if (n < 36 || n > 39)
+            Box(n)->setText(QStringLiteral(" "));
+
+    const KinkSumDraw& d = exercise_.draw;
+    const bool jump = d.kind == KinkKind::JumpUp;
+    for (const int n : kOuterColumns)
+        Box(n)->setVisible(jump);
+    c.Label9->setCaption(jump ? kSixColumns : kFourColumns);
+    const bool closedKink = d.kind == KinkKind::SteeperAfter || d.kind == KinkKind::FlatterAfter;
+    c.Label41->setVisible(closedKink);
+    c.Label3->setVisible(!closedKink);
+    const auto statement = KinkSumStatement(d);
+    Label* numbers[] = {c.Label27, c.Label28, c.Label29, c.label31,
+                        c.Label32, c.Label33, c.Label35, c.Label36};
+    for (std::size_t i = 0; i < statement.size(); ++i)
+        numbers[i]->setCaption(statement[i]);
+    DrawStrokes(plots(), KinkSumGivenStrokes(d));
+    DrawAdditionFrameTicks({c.Picture1, c.Picture2}, *c.Picture6);
+
+    firstTableBox()->SetFocus();
+    showIntervalRows();
+}
+
+// Row B is always shown; rows A, C and D and the upper boxes come and go with the count and
+// the upper end.
+void Vaddi3::showIntervalRows() {
+    Controls& c = *ui;
+    const int n = exercise_.intervalCount;
+    const bool upper = exercise_.hasUpperEnd;
+    c.Label21->setCaption(upper ? kClosedBound : kOpenBound);
+    if (upper)
+        Box(7)->setVisible(true);
+    if (n > 1)
+        SetVisible({Box(1), Box(2), Box(3), c.Label11, c.Label13, c.Label15}, true);
+    if (n > 2) {
+        SetVisible({Box(7), Box(8), Box(9), Box(10), c.Label22, c.Label23, c.Label24, c.Label25},
+                   true);
+        c.Label21->setCaption(kClosedBound);
+        if (upper)
+            Box(36)->setVisible(true);
+        c.Label25->setCaption(upper ? kClosedBound : kOpenBound);
+    }
+    if (n == 4) {
+        SetVisible({Box(36), Box(37), Box(38), Box(39), c.Label37, c.Label38, c.Label39, c.Label40},
+                   true);
+        c.Label25->setCaption(kClosedBound);
+        c.Label40->setCaption(upper ? kClosedBound : kOpenBound);
+        if (upper)
+            Box(47)->setVisible(true);
+    }
+    if (n < 4) {
+        if (!upper && n == 3)
+            Box(36)->setVisible(false);
+        SetVisible({Box(37), Box(38), Box(39), Box(47), c.Label37, c.Label38, c.Label39, c.Label40},
+                   false);
+    }
+    if (n < 3) {
+        Box(36)->setVisible(false);
+        if (!upper && n == 2)
+            Box(7)->setVisible(false);
+        SetVisible({Box(8), Box(9), Box(10), c.Label22, c.Label23, c.Label24, c.Label25}, false);
+    }
+    if (n < 2) {
+        SetVisible({Box(3), Box(1), Box(2), c.Label11, c.Label13, c.Label15}, false);
+        if (!upper)
+            Box(7)->setVisible(false);
+    }
+}
 
 void Vaddi3::Timer1_Timer() {
     Command1_Click();
+    ui->Label64->setVisible(false);
+    ui->Label45->setBackColor(RGB(255, 0, 0));
+}
+
+void Vaddi3::Command2_Click() {
+    WhitenAnswerBoxes();
+    const IntervalVerdict verdict = JudgeIntervalRows(
+        KinkSumJudgingTable(exercise_), [this](int n) { return ReadBox(*Box(n)); },
+        Marking::OutsideBand);
+    if (verdict.verdict == Verdict::Right) {
+        column_.Enter(FrameState::Right);
+        ui->Command1->SetFocus();
+        DrawStrokes(plots(), KinkSumKeyPieces(exercise_));
+        return;
+    }
+    column_.Enter(FrameState::Wrong);
+    for (const int n : verdict.redBoxes)
+        MarkWrong(*Box(n));
+    Box(exercise_.intervalCount == 1 ? 4 : 1)->SetFocus();
+}
+
+void Vaddi3::Command3_Click() {
+    const bool jump = exercise_.draw.kind == KinkKind::JumpUp;
+    ui->Label42->setVisible(jump);
+    ui->Label5->setVisible(!jump);
+    panels_.Open(0);
+}
+
+void Vaddi3::luk_Click() {
+    panels_.Close(0);
+    firstTableBox()->SetFocus();
+}
+
+void Vaddi3::Command4_Click() {
+    Controls& c = *ui;
+    c.Picture5->setVisible(false);
+    c.Command4->setVisible(false);
+    c.Label45->setVisible(false);
+    c.Command1->SetFocus();
+    c.Command2->setVisible(false);
+    WhitenAnswerBoxes();
+    // What the student typed, read before the keys overwrite it.
+    DrawStrokes(plots(), KinkSumTypedPieces(exercise_, [this](int n) { return ReadBox(*Box(n)); }));
+    write(KinkSumIntervalRows(exercise_, KeyJoins::Given));
+    DrawStrokes(plots(), KinkSumKeyPieces(exercise_));
+    DrawStrokes(plots(), KinkSumKeyJoins(exercise_, KeyJoins::Given));
+    write(KinkSumHelpTable(exercise_));
+}
+
+void Vaddi3::Vis1_Click() {
+    write(KinkSumPriceColumn(exercise_));
+    DrawStrokes(plots(), KinkSumMarkerBlocks(exercise_));
+    ui->Vis2->SetFocus();
+}
+
+void Vaddi3::Vis2_Click() {
+    Vis1_Click();
+    DrawStrokes(plots(), KinkSumQuantityBands(exercise_));
+    write(KinkSumHelpTable(exercise_));
+    const KinkSumHintLines hint = KinkSumHint(exercise_);
+    if (hint.first)
+        ui->Label1->setCaption(*hint.first);
+    if (hint.second)
+        ui->Label2->setCaption(*hint.second);
+    ui->Vis3->SetFocus();
+}
+
+void Vaddi3::Vis3_Click() {
+    Controls& c = *ui;
+    SetVisible({c.Command4, c.Label45, c.Label49}, false);
+    Vis2_Click();
+    c.Command2->setVisible(false);
+    c.Luk->SetFocus();
+    DrawStrokes(plots(), KinkSumStackedBands(exercise_));
+    WhitenAnswerBoxes();
+    write(KinkSumIntervalRows(exercise_, KeyJoins::Shown));
+    DrawStrokes(plots(), KinkSumKeyPieces(exercise_));
+    DrawStrokes(plots(), KinkSumKeyJoins(exercise_, KeyJoins::Shown));
 }
 
 } // namespace nbx
