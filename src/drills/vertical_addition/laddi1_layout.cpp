@@ -15,6 +15,8 @@ namespace {
 
 // With the underlined ">" laid into its two gaps: "for Q ≥ 0, P ≥ 0".
 const QString kDomainText = QStringLiteral("for Q  0, P  0");
+const QString kFirstRowText = QStringLiteral("for          0<Q");
+constexpr float kFirstRowLeft = 1830;
 
 constexpr ColumnPlace kColumn{.left = 4200, .top = 3240};
 constexpr auto kWide = PanelButtonWidth::Wide;
@@ -37,6 +39,12 @@ LabelSpec Domain(int index, float left) {
     spec.index = index;
     spec.autoSize = true;
     return spec;
+}
+
+// The ">" in gap `gap` (0 after "Q", 1 after "P") of the domain caption.
+LabelSpec DomainSign(float domainLeft, int gap) {
+    const int at = static_cast<int>(kDomainText.indexOf(QStringLiteral("  "), gap == 0 ? 0 : 6));
+    return UnderlinedSignOver("Label49", domainLeft, 2880, kDomainText, at, 2, QStringLiteral(">"));
 }
 
 } // namespace
@@ -76,12 +84,12 @@ void Laddi1::BuildWindow(Layout& l) {
     // The given functions "P= aQ + b for Q ≥ 0, P ≥ 0", covered until the
     // first exercise has written them.
     c.Label53 = l.add(WindowCoverSpec("Label53", 240, 2880, 5535, 375));
-    l.add(Indexed(UnderlinedSignSpec("Label49", 1760, 2880, ">"), 0));
-    l.add(Indexed(UnderlinedSignSpec("Label49", 2125, 2880, ">"), 2));
+    l.add(Indexed(DomainSign(1400, 0), 0));
+    l.add(Indexed(DomainSign(1400, 1), 2));
     l.add(Domain(0, 1400));
     c.Label5 = l.add(TextLabelSpec("Label5", 585, 2880, 870, 195, "L5"));
-    l.add(Indexed(UnderlinedSignSpec("Label49", 4560, 2880, ">"), 3));
-    l.add(Indexed(UnderlinedSignSpec("Label49", 4940, 2880, ">"), 1));
+    l.add(Indexed(DomainSign(4220, 0), 3));
+    l.add(Indexed(DomainSign(4220, 1), 1));
     l.add(Domain(1, 4220));
     c.Label3 = l.add(TextLabelSpec("Label3", 3405, 2880, 930, 195, "L3"));
     l.add(TextLabelSpec("Label21", 360, 3360, 3015, 495, kAddInstructionText));
@@ -102,13 +110,18 @@ void Laddi1::BuildWindow(Layout& l) {
     c.Text7 = l.add(RowBoxSpec("Text7", 2880, 4440));
     c.Label9 = l.add(RowTextSpec("Label9", 240, 4080, "P="));
     c.Label11 = l.add(RowTextSpec("Label11", 1040, 4080, "Q +"));
-    c.Label39 = l.add(UnderlinedSignSpec("Label39", 2550, 4080));
-    c.Label37 = l.add(UnderlinedSignSpec("Label37", 2760, 4080));
-    c.Label13 = l.add(RowTextSpec("Label13", 1830, 4080, "for          0<Q", 1215));
+    c.Label39 = l.add(UnderlinedSignOver("Label39", kFirstRowLeft, 4080, kFirstRowText,
+                                         static_cast<int>(kFirstRowText.indexOf(u'<'))));
+    // The upper bound's "≤" follows the "Q" as drawn.
+    c.Label37 = l.add(UnderlinedSignSpec(
+        "Label37",
+        CaptionCharLeft(kFirstRowLeft, kFirstRowText, static_cast<int>(kFirstRowText.size())),
+        4080));
+    c.Label13 = l.add(RowTextSpec("Label13", kFirstRowLeft, 4080, kFirstRowText, 1215));
     l.add(RowTextSpec("Label15", 240, 4440, "P="));
     l.add(RowTextSpec("Label17", 1040, 4440, "Q +"));
     l.add(RowTextSpec("Label19", 1830, 4440, "for"));
-    c.Label38 = l.add(UnderlinedSignSpec("Label38", 2550, 4440));
+    c.Label38 = l.add(UnderlinedSignOver("Label38", 2550, 4440, QStringLiteral("<Q"), 0));
     c.Label4 = l.add(UnderlinedSignSpec("Label4", 2760, 4440));
     l.add(RowTextSpec("Label20", 2550, 4440, "<Q"));
 

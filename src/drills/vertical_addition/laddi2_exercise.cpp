@@ -192,17 +192,17 @@ IntervalKey Laddi2IntervalKey(const Laddi2Key& key) {
 
 PieceCaptions CaptionsOf(const KinkedFunction& f) {
     PieceCaptions c;
-    c.firstTemplate = QStringLiteral("P=    Q +      for  0<Q");
+    c.firstTemplate = kFirstPieceTemplate;
     c.firstSlope = NumText(f.first.slope);
     c.firstIntercept = NumText(f.first.intercept);
     c.firstKink = NumText(f.kink);
     // The intercept never shows a sign: a negative one turns the template's
     // "+" into "-".
     if (f.second.intercept < 0) {
-        c.secondTemplate = QStringLiteral("P=    Q -       for    <Q, P>0");
+        c.secondTemplate = kSecondPieceTemplateMinus;
         c.secondIntercept = NumText(-f.second.intercept);
     } else {
-        c.secondTemplate = QStringLiteral("P=    Q +      for    <Q, P>0");
+        c.secondTemplate = kSecondPieceTemplate;
         c.secondIntercept = NumText(f.second.intercept);
     }
     c.secondSlope = NumText(f.second.slope);

@@ -77,6 +77,12 @@ struct Laddi2Exercise {
     Laddi2Key key;
 };
 
+// The template lines of the given functions; the second piece's turns "+"
+// into "-" before a negative intercept.
+inline const QString kFirstPieceTemplate = QStringLiteral("P=    Q +      for  0<Q");
+inline const QString kSecondPieceTemplate = QStringLiteral("P=    Q +      for    <Q, P>0");
+inline const QString kSecondPieceTemplateMinus = QStringLiteral("P=    Q -       for    <Q, P>0");
+
 // The captions of the given functions: fixed templates with the numbers in
 // labels of their own laid over the template's gaps.
 struct PieceCaptions {

@@ -25,9 +25,8 @@ const VerticalPlotsDesign kPlots{.smallFrameHeight = 2600,
                                  .resultP = "Label68"};
 
 // A number of a given function, written into a gap of its template line.
-// Only its digits cover the template.
-// Without a width it sizes itself from its Left; with one it is aligned to
-// the right, ending where the template's text resumes.
+// Only its digits cover the template. Without a width it sizes itself from
+// its Left; with one it is aligned to the right.
 LabelSpec GapNumber(QString name, float left, float top, float width = 0) {
     LabelSpec spec = TextLabelSpec(std::move(name), left, top, width, 225, {});
     spec.alignment = width > 0 ? Alignment::Right : Alignment::Left;
@@ -40,45 +39,46 @@ constexpr float kFirstTop = 2780, kSecondTop = 3020;
 
 // Where one given function's lines stand: the template labels, the number
 // labels laid over their gaps and the underlined signs that make "<" and ">"
-// read "≤" and "≥".
+// read "≤" and "≥". The numbers and signs stand where the templates' gaps and
+// characters are drawn (the "+" form of the second line), not at the stored
+// Lefts, which the stored face's narrower blanks would leave beside them.
 struct GivenDesign {
     // Template, slope, intercept and kink of the first piece, then of the
     // second.
     std::array<const char*, 8> names;
-    float left, slopeLeft, interceptLeft, firstKinkLeft, secondKinkLeft, secondWidth;
+    float left, secondWidth;
     const char *zeroSign, *kinkSign;
-    float zeroSignLeft, kinkSignLeft;
     int atLeastIndex;
-    float atLeastLeft;
 };
 const std::array<GivenDesign, 2> kGiven{{
     {{"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label41", "Label42"},
      735,
-     960,
-     1365,
-     2280,
-     1860,
      2400,
      "Label62",
      "Label55",
-     1990,
-     2200,
-     1,
-     2400},
+     1},
     {{"Label43", "Label44", "Label45", "Label46", "Label47", "Label48", "Label49", "Label50"},
      3615,
-     3840,
-     4245,
-     5160,
-     4740,
      2280,
      "Label63",
      "Label56",
-     4875,
-     5085,
-     0,
-     5280},
+     0},
 }};
+
+int At(const QString& caption, QStringView part, int from = 0) {
+    return static_cast<int>(caption.indexOf(part, from));
+}
+
+// The slope, right-aligned, centred in the blanks between "P=" and "Q".
+float SlopeLeft(float left, const QString& line) {
+    const int gap = At(line, u"  ");
+    return CaptionSpanCentre(left, line, gap, At(line, u"Q") - gap) - kSlopeWidth / 2;
+}
+
+// The intercept starts one blank after the "+".
+float InterceptLeft(float left, const QString& line) {
+    return CaptionCharLeft(left, line, At(line, u"+") + 2);
+}
 
 LabelSpec Template(QString name, float left, float top, float width) {
     return TextLabelSpec(std::move(name), left, top, width, 225, {});
@@ -91,14 +91,15 @@ struct RowDesign {
     const char* lessQ;     // the "<Q" after the lower box
     const char* lowerSign; // underlined over the "<" of the lower bound
     const char* upperSign; // underlined before the upper box
-    float upperSignLeft;
 };
 const std::array<RowDesign, 4> kRows{{
-    {1, "Label9", "Label11", "Label13", " for          0<Q", nullptr, "Label60", "Label57", 3230},
-    {4, "Label15", "Label17", "Label19", " for", "Label20", "Label61", "Label58", 3230},
-    {8, "Label21", "Label22", "Label23", " for", "Label37", nullptr, "Label59", 3230},
-    {12, "Label51", "Label52", "Label53", " for", "Label54", nullptr, "Label80", 3225},
+    {1, "Label9", "Label11", "Label13", " for          0<Q", nullptr, "Label60", "Label57"},
+    {4, "Label15", "Label17", "Label19", " for", "Label20", "Label61", "Label58"},
+    {8, "Label21", "Label22", "Label23", " for", "Label37", nullptr, "Label59"},
+    {12, "Label51", "Label52", "Label53", " for", "Label54", nullptr, "Label80"},
 }};
+
+constexpr float kForLeft = 2280, kLessQLeft = 3000;
 
 LabelSpec Indexed(LabelSpec spec, int index) {
     spec.index = index;
@@ -149,17 +150,31 @@ void Laddi2::BuildWindow(Layout& l) {
     for (std::size_t f = 0; f < kGiven.size(); ++f) {
         const GivenDesign& d = kGiven[f];
         PieceLabels& labels = c.given[f];
-        l.add(UnderlinedSignSpec(d.zeroSign, d.zeroSignLeft, kFirstTop));
-        l.add(UnderlinedSignSpec(d.kinkSign, d.kinkSignLeft, kFirstTop));
-        labels.firstSlope = l.add(GapNumber(d.names[1], d.slopeLeft, kFirstTop, kSlopeWidth));
-        labels.firstIntercept = l.add(GapNumber(d.names[2], d.interceptLeft, kFirstTop));
-        labels.firstKink = l.add(GapNumber(d.names[3], d.firstKinkLeft, kFirstTop));
+        const QString& first = kFirstPieceTemplate;
+        const QString& second = kSecondPieceTemplate;
+        // "for 0 ≤ Q ≤ K": the kink's sign and number follow the template.
+        const auto firstEnd = static_cast<int>(first.size());
+        l.add(UnderlinedSignOver(d.zeroSign, d.left, kFirstTop, first, At(first, u"<")));
+        l.add(UnderlinedSignSpec(d.kinkSign, CaptionCharLeft(d.left, first, firstEnd), kFirstTop));
+        labels.firstSlope =
+            l.add(GapNumber(d.names[1], SlopeLeft(d.left, first), kFirstTop, kSlopeWidth));
+        labels.firstIntercept =
+            l.add(GapNumber(d.names[2], InterceptLeft(d.left, first), kFirstTop));
+        labels.firstKink = l.add(
+            GapNumber(d.names[3], CaptionCharLeft(d.left, first + u'<', firstEnd + 1), kFirstTop));
         labels.firstTemplate = l.add(Template(d.names[0], d.left, kFirstTop, 1965));
-        l.add(
-            Indexed(UnderlinedSignSpec("Label82", d.atLeastLeft, kSecondTop, ">"), d.atLeastIndex));
-        labels.secondSlope = l.add(GapNumber(d.names[5], d.slopeLeft, kSecondTop, kSlopeWidth));
-        labels.secondIntercept = l.add(GapNumber(d.names[6], d.interceptLeft, kSecondTop));
-        labels.secondKink = l.add(GapNumber(d.names[7], d.secondKinkLeft, kSecondTop, kKinkWidth));
+        // "for K < Q, P ≥ 0": the kink right-aligned in the blanks before "<Q".
+        l.add(Indexed(UnderlinedSignOver("Label82", d.left, kSecondTop, second, At(second, u">"), 1,
+                                         QStringLiteral(">")),
+                      d.atLeastIndex));
+        labels.secondSlope =
+            l.add(GapNumber(d.names[5], SlopeLeft(d.left, second), kSecondTop, kSlopeWidth));
+        labels.secondIntercept =
+            l.add(GapNumber(d.names[6], InterceptLeft(d.left, second), kSecondTop));
+        const int kinkGap = At(second, u"    ", At(second, u"for"));
+        labels.secondKink = l.add(
+            GapNumber(d.names[7], CaptionSpanCentre(d.left, second, kinkGap, 4) - kKinkWidth / 2,
+                      kSecondTop, kKinkWidth));
         labels.secondTemplate = l.add(Template(d.names[4], d.left, kSecondTop, d.secondWidth));
     }
     l.add(TextLabelSpec("Label38", 840, 3360, 3015, 495, kAddInstructionText));
@@ -186,20 +201,34 @@ void Laddi2::BuildWindow(Layout& l) {
         if (r > 0)
             row.push_back(box(d.firstBox + 2, 2520));
         TextBox* upperBox = box(d.firstBox + (r > 0 ? 3 : 2), 3360);
+        // Row 1's signs stand on the "<" of its caption and after its "Q";
+        // the others' on the "<" of "<Q" and on the "<" that "<Q<" ends with,
+        // or after "<Q" where the caption stops there.
+        const QString forCaption = QString::fromUtf8(d.forCaption);
+        const QString lessQ = QStringLiteral("<Q<");
         if (d.lowerSign) {
-            Label* sign = l.add(UnderlinedSignSpec(d.lowerSign, 3000, top));
+            Label* sign =
+                l.add(r == 0 ? UnderlinedSignOver(d.lowerSign, kForLeft, top, forCaption,
+                                                  At(forCaption, u"<"))
+                             : UnderlinedSignOver(d.lowerSign, kLessQLeft, top, lessQ, 0));
             // The lone row's "≤" shows only with one interval; row 1's always.
             if (r == 0)
                 row.push_back(sign);
             else
                 c.Label61 = sign;
         }
-        c.uppers[r] = {l.add(UnderlinedSignSpec(d.upperSign, d.upperSignLeft, top)), upperBox};
+        c.uppers[r] = {
+            l.add(r == 0 ? UnderlinedSignSpec(d.upperSign,
+                                              CaptionCharLeft(kForLeft, forCaption,
+                                                              static_cast<int>(forCaption.size())),
+                                              top)
+                         : UnderlinedSignOver(d.upperSign, kLessQLeft, top, lessQ, 2)),
+            upperBox};
         row.push_back(l.add(RowTextSpec(d.p, 720, top, "P=")));
         row.push_back(l.add(RowTextSpec(d.q, 1520, top, "Q +")));
-        row.push_back(l.add(RowTextSpec(d.forLabel, 2280, top, d.forCaption)));
+        row.push_back(l.add(RowTextSpec(d.forLabel, kForLeft, top, forCaption)));
         if (d.lessQ)
-            row.push_back(l.add(RowTextSpec(d.lessQ, 3000, top, "<Q")));
+            row.push_back(l.add(RowTextSpec(d.lessQ, kLessQLeft, top, "<Q")));
     }
     c.Text1 = boxes[0];
     c.Text4 = boxes[3];

@@ -1,6 +1,7 @@
 #include "drills/vertical_addition/vertical_frame.h"
 
 #include "exercise/colors.h"
+#include "exercise/formula.h"
 #include "exercise/help_panel.h"
 #include "exercise/layout_specs.h"
 #include "exercise/numeric.h"
@@ -197,6 +198,20 @@ LabelSpec UnderlinedSignSpec(QString name, float left, float top, QString sign) 
                      .autoSize = true,
                      // Only the sign and its underline cover the caption below.
                      .transparent = true};
+}
+
+LabelSpec UnderlinedSignOver(QString name, float captionLeft, float top, const QString& caption,
+                             int at, int span, QString sign) {
+    const float left = CentredOverCaption(captionLeft, caption, at, span, sign);
+    return UnderlinedSignSpec(std::move(name), left, top, std::move(sign));
+}
+
+float CaptionCharLeft(float captionLeft, const QString& caption, int at) {
+    return CentredOverCaption(captionLeft, caption, at, 0, {});
+}
+
+float CaptionSpanCentre(float captionLeft, const QString& caption, int at, int span) {
+    return CentredOverCaption(captionLeft, caption, at, span, {});
 }
 
 TextBoxSpec RowBoxSpec(QString name, float left, float top) {

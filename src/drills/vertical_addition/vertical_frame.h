@@ -81,6 +81,17 @@ void DrawGuideLines(PictureBox& first, PictureBox& second, std::span<const doubl
 // An underlined "<" or ">", which reads as "≤" or "≥" over or beside a sign.
 [[nodiscard]] LabelSpec UnderlinedSignSpec(QString name, float left, float top,
                                            QString sign = QStringLiteral("<"));
+// The same sign standing centred over characters [at, at + span) of a
+// caption drawn from captionLeft, as this platform draws it: the widths of the
+// stored face would put it beside the character it stands for.
+[[nodiscard]] LabelSpec UnderlinedSignOver(QString name, float captionLeft, float top,
+                                           const QString& caption, int at, int span = 1,
+                                           QString sign = QStringLiteral("<"));
+// Where character `at` of a caption drawn from captionLeft begins (the
+// caption's end for at = its length), in twips.
+[[nodiscard]] float CaptionCharLeft(float captionLeft, const QString& caption, int at);
+// The middle of characters [at, at + span) of a caption drawn from captionLeft.
+[[nodiscard]] float CaptionSpanCentre(float captionLeft, const QString& caption, int at, int span);
 // An answer box of the interval rows.
 [[nodiscard]] TextBoxSpec RowBoxSpec(QString name, float left, float top);
 // A caption-less label of the window's face over the given functions, until

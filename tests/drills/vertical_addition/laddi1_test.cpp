@@ -2,6 +2,7 @@
 
 #include "drills/exercise_properties.h"
 #include "drills/vertical_addition/interval_keys.h"
+#include "drills/vertical_addition/sign_over.h"
 #include "exercise/colors.h"
 #include "support/qstring_print.h"
 #include "support/scripted_random.h"
@@ -94,6 +95,22 @@ TEST_F(Laddi1Test, StoredCaptionsAndTheFirstStepBreakingAfterItsHeading) {
     ASSERT_NE(std::next(heading), lines.end());
     EXPECT_TRUE(std::next(heading)->trimmed().startsWith(QStringLiteral("Find vha.")))
         << "the run of blanks ends the heading's line";
+}
+
+// Each "≤" stands on the "<" it turns into one, as the caption is drawn here,
+// not a few pixels beside it where the stored face's widths would put it.
+TEST_F(Laddi1Test, UnderlinedSignsStandOnTheirCharacters) {
+    struct Case {
+        const char *sign, *caption;
+        int at;
+    };
+    for (const Case& c : {Case{"Label39", "Label13", 14}, Case{"Label38", "Label20", 0}}) {
+        SCOPED_TRACE(c.sign);
+        const auto& sign = *w.Find<Label>(QString::fromLatin1(c.sign));
+        const auto& caption = *w.Find<Label>(QString::fromLatin1(c.caption));
+        ASSERT_EQ(caption.Caption().at(c.at), u'<');
+        EXPECT_NEAR(test::SignOffCharacter(sign, caption, c.at), 0, 0.5);
+    }
 }
 
 TEST_F(Laddi1Test, RowsShownByIntervalsAndUpperEnd) {

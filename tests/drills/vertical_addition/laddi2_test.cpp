@@ -2,6 +2,7 @@
 
 #include "drills/exercise_properties.h"
 #include "drills/vertical_addition/interval_keys.h"
+#include "drills/vertical_addition/sign_over.h"
 #include "exercise/colors.h"
 #include "support/qstring_print.h"
 #include "support/row_name.h"
@@ -162,6 +163,26 @@ INSTANTIATE_TEST_SUITE_P(
                 false,
                 "<Q<"}),
     test::RowName<RowsRow>);
+
+// Each "≤" stands on the "<" it turns into one, as the caption is drawn here,
+// not a few pixels beside it where the stored face's widths would put it;
+// row 3's upper sign on the last "<" of "<Q<" once four rows show it.
+TEST_F(Laddi2Test, UnderlinedSignsStandOnTheirCharacters) {
+    w.Pose(kFourEnded);
+    struct Case {
+        const char *sign, *caption;
+        int at;
+    };
+    for (const Case& c : {Case{"Label62", "Label1", 21}, Case{"Label63", "Label43", 21},
+                          Case{"Label60", "Label13", 15}, Case{"Label61", "Label20", 0},
+                          Case{"Label59", "Label37", 2}}) {
+        SCOPED_TRACE(c.sign);
+        const auto& sign = *w.Find<Label>(QString::fromLatin1(c.sign));
+        const auto& caption = *w.Find<Label>(QString::fromLatin1(c.caption));
+        ASSERT_EQ(caption.Caption().at(c.at), u'<');
+        EXPECT_NEAR(test::SignOffCharacter(sign, caption, c.at), 0, 0.5);
+    }
+}
 
 TEST_F(Laddi2Test, WrongBoxesEachByItsRuleThenRightWithKeyLinesToQ10) {
     w.Pose(kThreeEnded);
