@@ -53,12 +53,6 @@ void BM_Vaddi3HelpSteps(benchmark::State& state) {
 }
 BENCHMARK(BM_Vaddi3HelpSteps);
 
-void BM_Vaddi3Visit(benchmark::State& state) {
-    nbx::bench::EnsureApplication();
-    nbx::Vaddi3 window;
-    for (auto _ : state)
-        nbx::bench::Visit(window);
-}
-BENCHMARK(BM_Vaddi3Visit);
+BENCHMARK(nbx::bench::Visit<nbx::Vaddi3>)->Name("BM_Vaddi3Visit");
 
 } // namespace

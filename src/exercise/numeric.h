@@ -85,6 +85,8 @@ public:
     QString text() const;
 
     bool operator==(const MixedCell&) const = default;
+    // Exchanges two cells in place (a table sorting its rows).
+    friend void swap(MixedCell& a, MixedCell& b) noexcept { a.value_.swap(b.value_); }
 
 private:
     std::variant<double, QString> value_;

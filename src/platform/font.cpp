@@ -145,6 +145,11 @@ ShapedLine TextMeasure::shape(QStringView text) const {
         i = j;
     }
     shaped.width = x;
+    if (font_.underline()) {
+        // The underline runs under the whole line, blanks included.
+        shaped.underline = QRectF(0, metrics_.ascent() + metrics_.underlinePos(), x,
+                                  std::max(1.0, metrics_.lineWidth()));
+    }
     return shaped;
 }
 
@@ -152,6 +157,8 @@ void DrawShaped(QPainter& painter, QPointF topLeft, const ShapedLine& line) {
     for (const auto& [x, runs] : line.words)
         for (const QGlyphRun& run : runs)
             painter.drawGlyphRun(topLeft + QPointF(x, 0), run);
+    if (!line.underline.isEmpty())
+        painter.fillRect(line.underline.translated(topLeft), painter.pen().color());
 }
 
 QString DisplayText(const QString& caption, bool symbolFont) {

@@ -35,6 +35,7 @@ struct FontSpec {
 struct ShapedLine {
     double width = 0;
     std::vector<std::pair<double, QList<QGlyphRun>>> words;
+    QRectF underline; // empty unless the font is underlined
 };
 
 // Widths and drawing of captions as the stored layouts expect them: a run of

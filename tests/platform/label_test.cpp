@@ -202,5 +202,50 @@ TEST_F(TextLayout, LabelInABoxPaintsAsWideAsItMeasures) {
     EXPECT_NEAR(right, measured, 4.0);
 }
 
+// An underlined "<" stands for "less than or equal": its underline must be
+// painted, below the lowest ink of the plain sign.
+TEST_F(TextLayout, UnderlinedSignPaintsItsUnderline) {
+    struct Window final : Form {
+        Window() : Form("W", FormSpec{}) {}
+        Label* plain = nullptr;
+        Label* underlined = nullptr;
+        void BuildControls(Layout& l) override {
+            const auto sign = [](const char* name, float left, bool underline) {
+                return LabelSpec{.name = name,
+                                 .left = left,
+                                 .width = 300,
+                                 .height = 255,
+                                 .caption = "<",
+                                 .font = {.underline = underline},
+                                 .backColor = Qt::white};
+            };
+            plain = l.add(sign("Label1", 0, false));
+            underlined = l.add(sign("Label2", 600, true));
+        }
+        void ReleaseControls() override { plain = underlined = nullptr; }
+    } window;
+    window.Show();
+    // As the window shows them, not each label rendered on its own.
+    const QImage shot = window.window()->grab().toImage();
+    const auto within = [&](const Label& label) {
+        const QWidget* w = label.widget();
+        return shot.copy(QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()));
+    };
+    const QImage plain = within(*window.plain);
+    const QImage underlined = within(*window.underlined);
+    int lowest = -1;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            if (qGray(plain.pixel(x, y)) < 128)
+                lowest = y;
+    ASSERT_GE(lowest, 0);
+    int below = 0; // inked pixels of the underlined sign below the plain sign
+    for (int y = lowest + 1; y < underlined.height(); ++y)
+        for (int x = 0; x < underlined.width(); ++x)
+            if (qGray(underlined.pixel(x, y)) < 128)
+                ++below;
+    EXPECT_GE(below, 3);
+}
+
 } // namespace
 } // namespace nbx
