@@ -157,8 +157,8 @@ struct Table {
     double price(int r) const { return Value(At(key, r, kKinkPrice)); }
 
     void swapRows(int i, int j) {
-        std::swap(cell(i, kKinkPrice), cell(j, kKinkPrice));
-        std::swap(cell(i, kKinkTag), cell(j, kKinkTag));
+        swap(cell(i, kKinkPrice), cell(j, kKinkPrice)); // MixedCell's own swap
+        swap(cell(i, kKinkTag), cell(j, kKinkTag));
     }
 
     // Prices falling, equal prices merged (the upper row's tag survives), fillers blanked.
