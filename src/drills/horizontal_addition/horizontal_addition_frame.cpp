@@ -1,6 +1,7 @@
 #include "drills/horizontal_addition/horizontal_addition_frame.h"
 
 #include "exercise/colors.h"
+#include "exercise/formula.h"
 #include "exercise/layout_specs.h"
 #include "exercise/plot.h"
 #include "platform/font.h"
@@ -196,13 +197,9 @@ LabelSpec ComparisonGlyphSpec(StoredName name, float left, float top, QString gl
 
 LabelSpec ComparisonGlyphOver(StoredName name, float captionLeft, float top, const QString& caption,
                               int at, int span, QString glyph) {
-    const TextMeasure plain(FontSpec{});
-    const TextMeasure underlined(FontSpec{.underline = true});
-    const double prefix = plain.width(QStringView(caption).left(at));
-    const double covered = plain.width(QStringView(caption).mid(at, span));
-    const double own = underlined.width(glyph);
-    const double left = captionLeft + (prefix + (covered - own) / 2) * TwipsPerPixel();
-    return ComparisonGlyphSpec(std::move(name), static_cast<float>(left), top, std::move(glyph),
+    const double own = TextMeasure(FontSpec{.underline = true}).width(glyph);
+    const float left = CentredOverCaption(captionLeft, caption, at, span, glyph);
+    return ComparisonGlyphSpec(std::move(name), left, top, std::move(glyph),
                                static_cast<float>(std::ceil(own) * TwipsPerPixel()));
 }
 
