@@ -107,11 +107,19 @@ void tomto::BuildWindow(Layout& l) {
     l.add(text("Label38", 600, 120, 3255, 255, "De to linier er af typen   c1*P + a1*Q + b1 = 0"),
           p);
     l.add(text("Label39", 2280, 360, 1575, 255, "c2*P + a2*Q + b2 = 0"), p);
-    l.add(text("Label44", 600, 720, 135, 255, glyph::NotEqualSymbol, kSymbol), p);
-    l.add(text("Label41", 120, 720, 3255, 255, "a1/a2    c1/c2  => linierne  skærer hinanden"), p);
-    l.add(text("Label45", 1200, 960, 135, 255, glyph::NotEqualSymbol, kSymbol), p);
-    l.add(text("Label42", 120, 960, 3495, 255, "a1/a2 = c1/c2    b1/b2  => linierne er parallelle"),
+    // The "≠" signs stand in the blank gaps of the two rules, placed over the
+    // gap as the rule's caption is drawn here.
+    const QString intersect = QStringLiteral("a1/a2    c1/c2  => linierne  skærer hinanden");
+    const QString parallel = QStringLiteral("a1/a2 = c1/c2    b1/b2  => linierne er parallelle");
+    const QString notEqual = DisplayText(glyph::NotEqualSymbol, true);
+    l.add(text("Label44", CentredOverCaption(120, intersect, 5, 4, notEqual, {}, {}), 720, 135, 255,
+               glyph::NotEqualSymbol, kSymbol),
           p);
+    l.add(text("Label41", 120, 720, 3255, 255, intersect), p);
+    l.add(text("Label45", CentredOverCaption(120, parallel, 13, 4, notEqual, {}, {}), 960, 135, 255,
+               glyph::NotEqualSymbol, kSymbol),
+          p);
+    l.add(text("Label42", 120, 960, 3495, 255, parallel), p);
     l.add(text("Label43", 120, 1200, 3975, 255,
                "a1/a2 = c1/c2 = b1/b2  => linierne er sammenfaldende   "),
           p);
