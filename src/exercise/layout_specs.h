@@ -16,6 +16,33 @@ inline const FontSpec kBoldFont{.bold = true};
 inline const FontSpec kBold975Font{.size = 9.75f, .bold = true};
 inline const FontSpec kPlain12Font{.size = 12};
 
+// A stored design with one property changed, for layouts that state the
+// exceptions to a builder's defaults.
+template <class Spec> [[nodiscard]] Spec Element(Spec spec, int index) { // of a control array
+    spec.index = index;
+    return spec;
+}
+template <class Spec> [[nodiscard]] Spec WithTab(Spec spec, int tabIndex) {
+    spec.tabIndex = tabIndex;
+    return spec;
+}
+template <class Spec> [[nodiscard]] Spec Hidden(Spec spec) {
+    spec.visible = false;
+    return spec;
+}
+template <class Spec> [[nodiscard]] Spec InFont(Spec spec, FontSpec font) {
+    spec.font = std::move(font);
+    return spec;
+}
+[[nodiscard]] inline LabelSpec AutoSized(LabelSpec spec) {
+    spec.autoSize = true;
+    return spec;
+}
+[[nodiscard]] inline LabelSpec Aligned(LabelSpec spec, Alignment alignment) {
+    spec.alignment = alignment;
+    return spec;
+}
+
 // A label on the window itself.
 [[nodiscard]] LabelSpec TextLabelSpec(QString name, float left, float top, float width,
                                       float height, QString caption, FontSpec font = kPlainFont);

@@ -3,7 +3,6 @@
 
 #include "drills/algebra/brok.h"
 
-#include "drills/algebra/algebra_specs.h"
 #include "exercise/colors.h"
 #include "exercise/help_panel.h"
 #include "exercise/layout_specs.h"

@@ -5,7 +5,6 @@
 
 #include "drills/algebra/tomto.h"
 
-#include "drills/algebra/algebra_specs.h"
 #include "exercise/colors.h"
 #include "exercise/formula.h"
 #include "exercise/help_panel.h"

@@ -20,21 +20,6 @@ LabelSpec Text(QString name, float left, float top, float width, QString caption
     return PanelTextSpec(std::move(name), left, top, width, height, std::move(caption));
 }
 
-LabelSpec Centred(LabelSpec spec) {
-    spec.alignment = Alignment::Center;
-    return spec;
-}
-
-LabelSpec Element(LabelSpec spec, int index) {
-    spec.index = index;
-    return spec;
-}
-
-LabelSpec Hidden(LabelSpec spec) {
-    spec.visible = false;
-    return spec;
-}
-
 // A label a "Vis" fills; stored empty at its fixed place and width.
 LabelSpec Filled(QString name, float left, float top, float width) {
     return Text(std::move(name), left, top, width, {});
@@ -107,12 +92,14 @@ void afsæt::BuildWindow(Layout& l) {
     l.add(Text("Label36", 3480, 240, 1695, kCurrentHeading), p);
     l.add(Text("Label35", 1080, 720, 3135, "I dette tilfælde er P1 = P2 og a findes nemt:"), p);
     PictureBox* const picture5 = l.add(SolutionBoxSpec("Picture5", 3480, 1080, 2415, 735), p);
-    Label* const label42 = l.add(Centred(Filled("Label42", 360, 120, 375)), picture5);
+    Label* const label42 =
+        l.add(Aligned(Filled("Label42", 360, 120, 375), Alignment::Center), picture5);
     l.add(Text("Label41", 0, 240, 375, "a ="), picture5);
     Label* const label48 = l.add(Filled("Label48", 840, 240, 1455), picture5);
-    Label* const label43 = l.add(Centred(Filled("Label43", 360, 360, 375)), picture5);
+    Label* const label43 =
+        l.add(Aligned(Filled("Label43", 360, 360, 375), Alignment::Center), picture5);
     l.add(RuleSpec("Line28", 360, 720, 330), picture5);
-    l.add(Centred(Text("Label39", 1080, 1200, 495, "P1")), p);
+    l.add(Aligned(Text("Label39", 1080, 1200, 495, "P1"), Alignment::Center), p);
     l.add(vis("Command8", 2400, 1200, P::ElasticityAtSamePrice, 0), p);
     l.add(Text("Label38", 720, 1320, 375, "a = "), p);
     l.add(Text("Label40", 1080, 1440, 495, "Ep*Q1"), p);
@@ -140,7 +127,7 @@ void afsæt::BuildWindow(Layout& l) {
                "måder:",
                495),
           p);
-    l.add(Element(Centred(Text("Label54", 4080, 600, 495, "P2")), 0), p);
+    l.add(Element(Aligned(Text("Label54", 4080, 600, 495, "P2"), Alignment::Center), 0), p);
     l.add(Text("Label52", 120, 720, 3615, "1. Ud fra et punkt og priselasticiteten i punktet:"), p);
     l.add(Text("Label53", 3720, 720, 375, "a = "), p);
     l.add(Text("Label57", 4800, 720, 1695, "Her kender vi ikke Q2."), p);
@@ -150,9 +137,9 @@ void afsæt::BuildWindow(Layout& l) {
     l.add(Text("Label58", 1680, 1200, 375, "a = "), p);
     l.add(Text("Label61", 2760, 1200, 2295, "Her kender vi heller ikke Q2."), p);
     l.add(Element(Text("Label60", 2040, 1320, 615, "Q1 - Q2"), 0), p);
-    l.add(Element(Centred(Text("Label54", 3120, 1440, 375, "P2")), 1), p);
+    l.add(Element(Aligned(Text("Label54", 3120, 1440, 375, "P2"), Alignment::Center), 1), p);
     l.add(Element(Text("Label59", 3960, 1440, 615, "P1 - P2"), 1), p);
-    l.add(Centred(Text("Label65", 5400, 1440, 1335, "P2*Q1")), p);
+    l.add(Aligned(Text("Label65", 5400, 1440, 1335, "P2*Q1"), Alignment::Center), p);
     l.add(Text("Label62", 120, 1560, 3015, "Sættes de to udtryk lig hinanden fås:"), p);
     l.add(Text("Label63", 3720, 1560, 135, "="), p);
     l.add(Text("Label64", 4680, 1560, 735, "=>  Q2 = "), p);
@@ -166,10 +153,12 @@ void afsæt::BuildWindow(Layout& l) {
                "finde a:"),
           p);
     PictureBox* const picture7 = l.add(SolutionBoxSpec("Picture7", 3960, 2640, 2655, 615), p);
-    Label* const label75 = l.add(Centred(Filled("Label75", 360, 120, 615)), picture7);
+    Label* const label75 =
+        l.add(Aligned(Filled("Label75", 360, 120, 615), Alignment::Center), picture7);
     l.add(Text("Label74", 0, 240, 375, "a = "), picture7);
     Label* const label77 = l.add(Filled("Label77", 1200, 240, 1455), picture7);
-    Label* const label76 = l.add(Centred(Filled("Label76", 360, 360, 615)), picture7);
+    Label* const label76 =
+        l.add(Aligned(Filled("Label76", 360, 360, 615), Alignment::Center), picture7);
     l.add(RuleSpec("Line36", 360, 960, 330), picture7);
     l.add(Text("Label71", 1080, 2760, 615, "P1 - P2"), p);
     l.add(vis("Command11", 2520, 2760, P::ElasticityAtOtherPrice, 0), p);
@@ -204,10 +193,11 @@ void afsæt::BuildWindow(Layout& l) {
     l.add(Text("Label79", 480, 240, 1095, kGeneralHeading), p);
     l.add(Text("Label80", 3480, 240, 1095, kCurrentHeading), p);
     l.add(Text("Label81", 1080, 840, 3375, "I dette tilfælde er Q1 = Q2 og a findes således:"), p);
-    l.add(Centred(Text("Label83", 960, 1200, 375, "P1")), p);
+    l.add(Aligned(Text("Label83", 960, 1200, 375, "P1"), Alignment::Center), p);
     l.add(vis("Command14", 2400, 1200, P::ElasticityAtSameQuantity, 0), p);
     PictureBox* const picture9 = l.add(SolutionBoxSpec("Picture9", 3480, 1200, 2295, 615), p);
-    Label* const label86 = l.add(Centred(Filled("Label86", 360, 0, 255)), picture9);
+    Label* const label86 =
+        l.add(Aligned(Filled("Label86", 360, 0, 255), Alignment::Center), picture9);
     l.add(Text("Label85", 0, 120, 375, "a ="), picture9);
     Label* const label88 = l.add(Filled("Label88", 840, 120, 1455), picture9);
     Label* const label87 = l.add(Filled("Label87", 360, 240, 375), picture9);
@@ -240,7 +230,9 @@ void afsæt::BuildWindow(Layout& l) {
     };
     const auto centred93 = [&l, &p](int index, float left, float top, float width,
                                     QString caption) {
-        return l.add(Element(Centred(Text("Label93", left, top, width, std::move(caption))), index),
+        return l.add(Element(Aligned(Text("Label93", left, top, width, std::move(caption)),
+                                     Alignment::Center),
+                             index),
                      p);
     };
     label93(0, 960, 120, 3975,
@@ -270,10 +262,12 @@ void afsæt::BuildWindow(Layout& l) {
             "Find P2 som vist ovenfor. Du kender nu to punkter (P1; Q1) og (P2; Q2) og kan nu "
             "finde a:");
     PictureBox* const picture11 = l.add(SolutionBoxSpec("Picture11", 3840, 2640, 2775, 615), p);
-    Label* const label122 = l.add(Centred(Filled("Label122", 360, 120, 615)), picture11);
+    Label* const label122 =
+        l.add(Aligned(Filled("Label122", 360, 120, 615), Alignment::Center), picture11);
     l.add(Text("Label121", 0, 240, 375, "a = "), picture11);
     Label* const label124 = l.add(Filled("Label124", 1200, 240, 1695), picture11);
-    Label* const label123 = l.add(Centred(Filled("Label123", 360, 360, 615)), picture11);
+    Label* const label123 =
+        l.add(Aligned(Filled("Label123", 360, 360, 615), Alignment::Center), picture11);
     l.add(RuleSpec("Line51", 360, 960, 330), picture11);
     label93(21, 1080, 2760, 615, "P1 - P2");
     l.add(vis("Command17", 2760, 2760, P::ElasticityAtOtherQuantity, 0), p);
@@ -440,11 +434,11 @@ void afsæt::BuildWindow(Layout& l) {
     // The answer row "P= [a] Q + [b] for [low] < Q < [high]".
     l.add(TextLabelSpec("Label2", 960, 5040, 255, 375, "P="));
     c.Text1 = l.add(AnswerBoxSpec("Text1", 1320, 5040, 735, 285));
-    l.add(Centred(TextLabelSpec("Label3", 2040, 5040, 375, 375, "Q +")));
+    l.add(Aligned(TextLabelSpec("Label3", 2040, 5040, 375, 375, "Q +"), Alignment::Center));
     c.Text2 = l.add(AnswerBoxSpec("Text2", 2400, 5040, 735, 285));
-    l.add(Centred(TextLabelSpec("Label107", 3120, 5040, 855, 375, "for")));
+    l.add(Aligned(TextLabelSpec("Label107", 3120, 5040, 855, 375, "for"), Alignment::Center));
     c.Text3 = l.add(AnswerBoxSpec("Text3", 3960, 5040, 495, 285));
-    l.add(Centred(TextLabelSpec("Label105", 4440, 5040, 615, 375, "< Q <")));
+    l.add(Aligned(TextLabelSpec("Label105", 4440, 5040, 615, 375, "< Q <"), Alignment::Center));
     c.Text4 = l.add(AnswerBoxSpec("Text4", 5040, 5040, 495, 285));
 
     // The plot: 10 × 10 units in a stored frame with y downwards; P = 10 - y.

@@ -27,28 +27,4 @@ namespace nbx {
 // under it; the fives are 135 twips wide, the tens 255.
 [[nodiscard]] LabelSpec PlotAxisNumber(QString name, float left, float top, QString caption);
 
-// Stored hidden.
-template <class Spec> [[nodiscard]] Spec Hidden(Spec spec) {
-    spec.visible = false;
-    return spec;
-}
-
-// With a stored tab index.
-template <class Spec> [[nodiscard]] Spec Tabbed(Spec spec, int tabIndex) {
-    spec.tabIndex = tabIndex;
-    return spec;
-}
-
-// In a given font.
-template <class Spec> [[nodiscard]] Spec InFont(Spec spec, const FontSpec& font) {
-    spec.font = font;
-    return spec;
-}
-
-// Element `index` of a control array.
-template <class Spec> [[nodiscard]] Spec Element(Spec spec, int index) {
-    spec.index = index;
-    return spec;
-}
-
 } // namespace nbx

@@ -156,20 +156,20 @@ void Rødder::BuildWindow(Layout& l) {
     c.Text9 = l.add(Hidden(InFont(AnswerBoxSpec("Text9", 6600, 2520, 1455, 375, 5), kBold975Font)));
 
     // The button column; "RIGTIGT" is element 0 of the array Label2.
-    c.Command6 = l.add(Tabbed(
+    c.Command6 = l.add(WithTab(
         ColumnButtonSpec(
             kColumn, ColumnRole::NewExercise, "Command6", [this] { Command6_Click(); }, false),
         0));
-    c.Command1 = l.add(Tabbed(
+    c.Command1 = l.add(WithTab(
         ColumnButtonSpec(kColumn, ColumnRole::Help, "Command1", [this] { Command1_Click(); }), 1));
     c.Command2 = l.add(
-        Tabbed(ColumnButtonSpec(
-                   kColumn, ColumnRole::Judge, "Command2", [this] { Command2_Click(); }, false),
-               2));
+        WithTab(ColumnButtonSpec(
+                    kColumn, ColumnRole::Judge, "Command2", [this] { Command2_Click(); }, false),
+                2));
     Label* right =
         l.add(Element(VerdictLabelSpec(kColumn, "Label2", kRightText, StoredColor(0x00008000)), 0));
     Label* wrong = l.add(VerdictLabelSpec(kColumn, "Label9", kWrongText, StoredColor(0x000000FF)));
-    c.Command10 = l.add(Tabbed(
+    c.Command10 = l.add(WithTab(
         ColumnButtonSpec(kColumn, ColumnRole::Give, "Command10", [this] { Command10_Click(); }),
         3));
 

@@ -69,19 +69,19 @@ void Rogt::BuildWindow(Layout& l) {
     c.Label15 = l.add(hiddenText("Label15", 8880, 2760, 135, 375, ")"));
 
     // The button column.
-    c.Command5 = l.add(Tabbed(
+    c.Command5 = l.add(WithTab(
         ColumnButtonSpec(
             kColumn, ColumnRole::NewExercise, "Command5", [this] { Command5_Click(); }, false),
         1));
-    c.Command2 = l.add(Tabbed(
+    c.Command2 = l.add(WithTab(
         ColumnButtonSpec(kColumn, ColumnRole::Help, "Command2", [this] { Command2_Click(); }), 2));
     c.Command1 = l.add(
-        Tabbed(ColumnButtonSpec(
-                   kColumn, ColumnRole::Judge, "Command1", [this] { Command1_Click(); }, false),
-               3));
+        WithTab(ColumnButtonSpec(
+                    kColumn, ColumnRole::Judge, "Command1", [this] { Command1_Click(); }, false),
+                3));
     const VerdictSlot verdict =
         AddVerdictLabels(l, kColumn, "Label10", "Label9", StoredColor(0x000000FF));
-    c.Command9 = l.add(Tabbed(
+    c.Command9 = l.add(WithTab(
         ColumnButtonSpec(kColumn, ColumnRole::Give, "Command9", [this] { Command9_Click(); }), 4));
 
     // The number-of-roots choice below the plot.

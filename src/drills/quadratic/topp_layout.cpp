@@ -120,19 +120,19 @@ void Topp::BuildWindow(Layout& l) {
     c.Label15 = l.add(windowText("Label15", 9120, 2160, 135, 375, ")"));
 
     // The button column.
-    c.Command7 = l.add(Tabbed(
+    c.Command7 = l.add(WithTab(
         ColumnButtonSpec(
             kColumn, ColumnRole::NewExercise, "Command7", [this] { Command7_Click(); }, false),
         0));
-    c.Command1 = l.add(Tabbed(
+    c.Command1 = l.add(WithTab(
         ColumnButtonSpec(kColumn, ColumnRole::Help, "Command1", [this] { Command1_Click(); }), 1));
     c.Command3 = l.add(
-        Tabbed(ColumnButtonSpec(
-                   kColumn, ColumnRole::Judge, "Command3", [this] { Command3_Click(); }, false),
-               2));
+        WithTab(ColumnButtonSpec(
+                    kColumn, ColumnRole::Judge, "Command3", [this] { Command3_Click(); }, false),
+                2));
     const VerdictSlot verdict =
         AddVerdictLabels(l, kColumn, "Label10", "Label27", StoredColor(0x000000FF));
-    c.Command11 = l.add(Tabbed(
+    c.Command11 = l.add(WithTab(
         ColumnButtonSpec(kColumn, ColumnRole::Give, "Command11", [this] { Command11_Click(); }),
         3));
     c.Timer1 = AddStartTimer(l, "Timer1", [this] { Timer1_Timer(); });

@@ -29,11 +29,6 @@ const VerticalPlotsDesign kPlots{.smallFrameHeight = 2580,
                                  .qLabels = {"Label42", "Label43", "Label45"},
                                  .resultP = "Label44"};
 
-LabelSpec Indexed(LabelSpec spec, int index) {
-    spec.index = index;
-    return spec;
-}
-
 LabelSpec Domain(int index, float left) {
     LabelSpec spec = TextLabelSpec("Label52", left, 2880, 0, 195, kDomainText);
     spec.index = index;
@@ -58,12 +53,12 @@ void Laddi1::BuildWindow(Layout& l) {
     // over its top.
     c.Luk =
         l.add(PanelButtonSpec("Luk", kCloseCaption, 2880, 5640, kWide, [this] { luk_Click(); }), p);
-    l.add(Indexed(PanelTextSpec("Label6", 80, 120, 135, 255, "1)"), 0), p);
+    l.add(Element(PanelTextSpec("Label6", 80, 120, 135, 255, "1)"), 0), p);
     l.add(PanelTextSpec("Label1", 240, 120, 3255, 1335, kFindIntervalsText), p);
     c.Vis1 =
         l.add(PanelButtonSpec("Vis1", kShowCaption, 240, 1560, kWide, [this] { Vis1_Click(); }), p);
     c.Label46 = l.add(PanelTextSpec("Label46", 240, 2040, 2895, 495, {}), p);
-    l.add(Indexed(PanelTextSpec("Label6", 80, 2640, 135, 255, "2)"), 1), p);
+    l.add(Element(PanelTextSpec("Label6", 80, 2640, 135, 255, "2)"), 1), p);
     l.add(PanelTextSpec("Label2", 240, 2640, 3255, 1095,
                         "Bestem forskrifterne for de resulterende funktioner ved først at bestemme "
                         "hvilke af de opgivne funktioner der er defineret i de fundne intervaller "
@@ -84,12 +79,12 @@ void Laddi1::BuildWindow(Layout& l) {
     // The given functions "P= aQ + b for Q ≥ 0, P ≥ 0", covered until the
     // first exercise has written them.
     c.Label53 = l.add(WindowCoverSpec("Label53", 240, 2880, 5535, 375));
-    l.add(Indexed(DomainSign(1400, 0), 0));
-    l.add(Indexed(DomainSign(1400, 1), 2));
+    l.add(Element(DomainSign(1400, 0), 0));
+    l.add(Element(DomainSign(1400, 1), 2));
     l.add(Domain(0, 1400));
     c.Label5 = l.add(TextLabelSpec("Label5", 585, 2880, 870, 195, "L5"));
-    l.add(Indexed(DomainSign(4220, 0), 3));
-    l.add(Indexed(DomainSign(4220, 1), 1));
+    l.add(Element(DomainSign(4220, 0), 3));
+    l.add(Element(DomainSign(4220, 1), 1));
     l.add(Domain(1, 4220));
     c.Label3 = l.add(TextLabelSpec("Label3", 3405, 2880, 930, 195, "L3"));
     l.add(TextLabelSpec("Label21", 360, 3360, 3015, 495, kAddInstructionText));

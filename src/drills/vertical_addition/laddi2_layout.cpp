@@ -101,11 +101,6 @@ const std::array<RowDesign, 4> kRows{{
 
 constexpr float kForLeft = 2280, kLessQLeft = 3000;
 
-LabelSpec Indexed(LabelSpec spec, int index) {
-    spec.index = index;
-    return spec;
-}
-
 } // namespace
 
 void Laddi2::BuildWindow(Layout& l) {
@@ -116,7 +111,7 @@ void Laddi2::BuildWindow(Layout& l) {
     // "&Luk" lies in front of the last result line, which reaches its top.
     c.Luk =
         l.add(PanelButtonSpec("Luk", kCloseCaption, 2880, 5640, kWide, [this] { luk_Click(); }), p);
-    l.add(Indexed(PanelTextSpec("Label78", 80, 120, 135, 255, "1)"), 0), p);
+    l.add(Element(PanelTextSpec("Label78", 80, 120, 135, 255, "1)"), 0), p);
     l.add(PanelTextSpec("Label81", 240, 120, 3255, 1335, kFindIntervalsText), p);
     c.Vis1 =
         l.add(PanelButtonSpec("Vis1", kShowCaption, 240, 1560, kWide, [this] { Vis1_Click(); }), p);
@@ -124,7 +119,7 @@ void Laddi2::BuildWindow(Layout& l) {
     // A long interval list takes a second line, over the blank Label72.
     c.Label71 = l.add(PanelTextSpec("Label71", 240, 2280, 3255, 495, {}), p);
     c.Label72 = l.add(PanelTextSpec("Label72", 240, 2520, 3255, 255, {}), p);
-    l.add(Indexed(PanelTextSpec("Label78", 80, 2880, 135, 255, "2)"), 1), p);
+    l.add(Element(PanelTextSpec("Label78", 80, 2880, 135, 255, "2)"), 1), p);
     // Stored 3375 wide, which reaches past the panel's border: kept inside
     // it, the text breaks before the edge instead of being cut off.
     l.add(PanelTextSpec("Label79", 240, 2880, 3255, 975,
@@ -164,7 +159,7 @@ void Laddi2::BuildWindow(Layout& l) {
             GapNumber(d.names[3], CaptionCharLeft(d.left, first + u'<', firstEnd + 1), kFirstTop));
         labels.firstTemplate = l.add(Template(d.names[0], d.left, kFirstTop, 1965));
         // "for K < Q, P ≥ 0": the kink right-aligned in the blanks before "<Q".
-        l.add(Indexed(UnderlinedSignOver("Label82", d.left, kSecondTop, second, At(second, u">"), 1,
+        l.add(Element(UnderlinedSignOver("Label82", d.left, kSecondTop, second, At(second, u">"), 1,
                                          QStringLiteral(">")),
                       d.atLeastIndex));
         labels.secondSlope =
