@@ -44,7 +44,12 @@ void AnswerBoxKeyPress(int& keyAscii, const AnswerChain& chain, const TextBox& f
 }
 
 double ReadBox(const TextBox& box) {
-    return Val(box.Text());
+    // Typing never leaves a comma in a box (the key rule makes it a point), so a comma there
+    // was written by the program itself with the regional separator, or pasted: either way
+    // it is the decimal sign, and the number must read back as it was written.
+    QString text = box.Text();
+    text.replace(u',', u'.');
+    return Val(text);
 }
 
 void WhitenBoxes(std::initializer_list<TextBox*> boxes) {

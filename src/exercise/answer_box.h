@@ -30,8 +30,9 @@ struct AnswerChain {
 // comma becomes a point; every other key passes unchanged.
 void AnswerBoxKeyPress(int& keyAscii, const AnswerChain& chain, const TextBox& from);
 
-// The typed number: the platform's reading (a point as the separator; empty or
-// non-numeric text reads as 0).
+// The number in a box: the platform's reading (empty or non-numeric text reads as 0), with a
+// comma taken as the decimal sign as a point is, so that a number the program wrote into a
+// box with the regional separator reads back as written.
 [[nodiscard]] double ReadBox(const TextBox& box);
 
 // Back to white, as "&Ny opgave", "&OK" and "&Giv svaret" leave the boxes.

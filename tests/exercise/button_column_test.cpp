@@ -87,6 +87,20 @@ TEST_F(AnswerKeys, TypedCommaIsReadAsDecimalPoint) {
     EXPECT_EQ(form.ui->box1->BackColor(), QColor(255, 255, 255));
 }
 
+// A box the program filled with the regional separator (or a paste) reads back as written.
+TEST_F(AnswerKeys, ACommaWrittenIntoABoxIsTheDecimalSign) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    for (const Case& c : {Case{"0,62", 0.62}, Case{"-4,5", -4.5}, Case{"1,25E+2", 125.0},
+                          Case{"3", 3.0}, Case{"1,2,3", 1.2}, Case{",5", 0.5}}) {
+        SCOPED_TRACE(c.text);
+        form.ui->box1->setText(QString::fromUtf8(c.text));
+        EXPECT_EQ(ReadBox(*form.ui->box1), c.value);
+    }
+}
+
 // --- Judging -----------------------------------------------------------------------------
 
 TEST(Judging, ToleranceKindsAtTheirBoundaries) {
