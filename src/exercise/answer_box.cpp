@@ -6,6 +6,7 @@
 #include "platform/textbox.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace nbx {
 
@@ -59,6 +60,15 @@ void WhitenBoxes(std::initializer_list<TextBox*> boxes) {
 
 void MarkWrong(TextBox& box) {
     box.setBackColor(MarkRed());
+}
+
+void MarkWrongBoxes(const Judgement& judgement, std::span<TextBox* const> boxes) {
+    std::size_t i = 0;
+    for (TextBox* box : boxes) {
+        if (i < judgement.wrong.size() && judgement.wrong[i])
+            MarkWrong(*box);
+        ++i;
+    }
 }
 
 } // namespace nbx

@@ -2,9 +2,12 @@
 
 // Answer boxes: where the student types one number each.
 
+#include "exercise/judging.h"
+
 #include <QString>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace nbx {
@@ -40,5 +43,8 @@ void WhitenBoxes(std::initializer_list<TextBox*> boxes);
 
 // A wrong box turns red until it is next whitened.
 void MarkWrong(TextBox& box);
+
+// Colours each wrong box MarkRed; `boxes` in the judgement's order.
+void MarkWrongBoxes(const Judgement& judgement, std::span<TextBox* const> boxes);
 
 } // namespace nbx

@@ -5,12 +5,9 @@
 
 #include "exercise/numeric.h"
 
-#include <span>
 #include <vector>
 
 namespace nbx {
-
-class TextBox;
 
 enum class Verdict { Right, Wrong };
 
@@ -46,8 +43,5 @@ struct Judgement {
     [[nodiscard]] Verdict verdict() const;
     bool operator==(const Judgement&) const = default;
 };
-
-// Colours each wrong box MarkRed; `boxes` in the judgement's order.
-void MarkWrongBoxes(const Judgement& judgement, std::span<TextBox* const> boxes);
 
 } // namespace nbx

@@ -50,6 +50,18 @@ LabelSpec AxisNumberSpec(QString name, float left, float top, QString caption,
                      .autoSize = true};
 }
 
+PictureBoxSpec FrameBoxSpec(QString name, float left, float top, float width, float height,
+                            double twipsPerUnitX, double twipsPerUnitY) {
+    return PictureBoxSpec{.name = std::move(name),
+                          .left = left,
+                          .top = top,
+                          .width = width,
+                          .height = height,
+                          .border = false,
+                          .twipsPerUnitX = twipsPerUnitX,
+                          .twipsPerUnitY = twipsPerUnitY};
+}
+
 TextBoxSpec AnswerBoxSpec(QString name, float left, float top, float width, float height,
                           int tabIndex) {
     return TextBoxSpec{.name = std::move(name),

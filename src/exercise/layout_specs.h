@@ -7,6 +7,7 @@
 #include "platform/buttons.h"
 #include "platform/label.h"
 #include "platform/lineshape.h"
+#include "platform/picturebox.h"
 #include "platform/textbox.h"
 
 namespace nbx {
@@ -62,6 +63,11 @@ template <class Spec> [[nodiscard]] Spec InFont(Spec spec, FontSpec font) {
 // An axis number inside a plot: on white, sized to its text.
 [[nodiscard]] LabelSpec AxisNumberSpec(QString name, float left, float top, QString caption,
                                        Alignment alignment = Alignment::Left);
+
+// A borderless frame box in the window's grey with a stored user scale, around
+// a plot box: the frame's ticks and axis numbers stand on it.
+[[nodiscard]] PictureBoxSpec FrameBoxSpec(QString name, float left, float top, float width,
+                                          float height, double twipsPerUnitX, double twipsPerUnitY);
 
 // An answer box: white, empty; the window base wires its key rule.
 [[nodiscard]] TextBoxSpec AnswerBoxSpec(QString name, float left, float top, float width,

@@ -4,22 +4,22 @@
 
 namespace nbx {
 
-void OptionAnswer::Reset() {
+void OptionGroup::Reset() {
     for (OptionButton* option : options_) {
         option->setBackColor(ButtonFace());
         option->ClearGroup();
     }
 }
 
-std::optional<int> OptionAnswer::Chosen() const {
+std::optional<std::size_t> OptionGroup::chosenPosition() const {
     for (std::size_t i = 0; i < options_.size(); ++i)
         if (options_[i]->Value())
-            return static_cast<int>(i);
+            return i;
     return std::nullopt;
 }
 
-void OptionAnswer::MarkRight(int position) {
-    options_.at(static_cast<std::size_t>(position))->setBackColor(DarkGreen());
+void OptionGroup::markRight(std::size_t position) {
+    options_.at(position)->setBackColor(DarkGreen());
 }
 
 } // namespace nbx

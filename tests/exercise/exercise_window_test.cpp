@@ -183,11 +183,13 @@ TEST_F(ExerciseWindowTest, ControlArraysSpanContainersAndTwipPlacesReadInUnits) 
 }
 
 TEST_F(ExerciseWindowTest, OptionAnswerResetsWithoutHandlersAndMarksTheRightOne) {
-    OptionAnswer answer({w.ui->Option1, w.ui->Option2});
+    enum class Side { Left, Right };
+    OptionAnswer<Side> answer({w.ui->Option1, w.ui->Option2});
     EXPECT_EQ(answer.Chosen(), std::nullopt);
     test::Click(*w.ui->Option2);
-    EXPECT_EQ(answer.Chosen(), 1);
-    answer.MarkRight(1);
+    EXPECT_EQ(answer.Chosen(), Side::Right);
+    EXPECT_EQ(answer.at(Side::Right), w.ui->Option2);
+    answer.MarkRight(Side::Right);
     EXPECT_EQ(w.ui->Option2->BackColor(), DarkGreen());
     answer.Reset();
     EXPECT_EQ(answer.Chosen(), std::nullopt);

@@ -87,9 +87,7 @@ void tomto::Command2_Click() {
     setAxisScale();
     const auto axisMax = static_cast<float>(axisMax_);
     PlotFrame(*ui->Picture1, 0, axisMax, axisMax, 0);
-    const std::optional<int> chosen = options_.Chosen();
-    const std::optional<LineRelation> relation =
-        chosen ? std::optional(static_cast<LineRelation>(*chosen)) : std::nullopt;
+    const std::optional<LineRelation> relation = options_.Chosen();
     const TwoLinesJudgement j =
         JudgeTwoLines(relation, ReadBox(*ui->Text1), ReadBox(*ui->Text2), exercise_);
     if (j.right) {
@@ -113,10 +111,9 @@ void tomto::Command3_Click() {
     setAxisScale();
     drawLines(DarkGreen());
     ui->Command3->setVisible(false);
-    const auto right = static_cast<int>(exercise_.relation);
     // Chosen from code, the option runs its click as a student's would.
-    options_.at(right)->setValue(true);
-    options_.MarkRight(right);
+    options_.at(exercise_.relation)->setValue(true);
+    options_.MarkRight(exercise_.relation);
     if (exercise_.relation == LineRelation::Intersecting) {
         ui->Text1->setText(GivenQ(exercise_));
         ui->Text2->setText(GivenP(exercise_));

@@ -56,7 +56,7 @@ public:
 
     [[nodiscard]] const TwoLinesExercise& Exercise() const { return exercise_; }
     [[nodiscard]] int AxisMax() const { return axisMax_; }
-    [[nodiscard]] const OptionAnswer& Options() const { return options_; }
+    [[nodiscard]] const OptionAnswer<LineRelation>& Options() const { return options_; }
     // Poses this exercise as "&Ny opgave" would (tests and benchmarks).
     void Pose(const TwoLinesExercise& exercise);
 
@@ -70,7 +70,7 @@ private:
 
     TwoLinesExercise exercise_;
     int axisMax_ = 10;
-    OptionAnswer options_;
+    OptionAnswer<LineRelation> options_;
 };
 
 } // namespace nbx

@@ -1,6 +1,6 @@
 #include "drills/algebra/tomto_exercise.h"
 
-#include "exercise/formula.h"
+#include "exercise/formula_text.h"
 #include "exercise/judging.h"
 #include "exercise/numeric.h"
 #include "platform/numbers.h"

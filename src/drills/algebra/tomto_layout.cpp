@@ -279,7 +279,7 @@ void tomto::BuildWindow(Layout& l) {
                                    .revealed = {c.Picture6, c.Label54, c.Label56, c.Label57,
                                                 c.Label58, c.Label59, c.Label60, c.Line10}});
     UseHelpPanels(std::move(panels));
-    options_ = OptionAnswer({c.Option1, c.Option2, c.Option3});
+    options_ = OptionAnswer<LineRelation>({c.Option1, c.Option2, c.Option3});
 }
 
 } // namespace nbx

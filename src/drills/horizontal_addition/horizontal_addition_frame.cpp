@@ -16,18 +16,6 @@ namespace {
 
 constexpr double kPlotUnits = 219; // twips per unit in both directions of the small plots
 
-PictureBoxSpec FrameBoxSpec(QString name, float left, float top, float width, float height,
-                            double unitsX, double unitsY) {
-    return PictureBoxSpec{.name = std::move(name),
-                          .left = left,
-                          .top = top,
-                          .width = width,
-                          .height = height,
-                          .border = false,
-                          .twipsPerUnitX = unitsX,
-                          .twipsPerUnitY = unitsY};
-}
-
 PictureBoxSpec PlotBoxSpec(QString name, float left, float top, float width, double unitsX) {
     return PictureBoxSpec{.name = std::move(name),
                           .left = left,

@@ -5,7 +5,7 @@
 // frame ticks, the interval rows' glyph labels and help-panel steps, drawing the rules'
 // strokes and writing their box texts. Each window passes its own names and places.
 
-#include "drills/horizontal_addition/horizontal_addition.h"
+#include "drills/horizontal_addition/horizontal_addition_rules.h"
 #include "exercise/help_panel.h"
 #include "platform/form.h"
 

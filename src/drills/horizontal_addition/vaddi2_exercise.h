@@ -4,7 +4,7 @@
 // and the resulting functions, the judging table, the given answer and the three help
 // steps, as functions of the exercise.
 
-#include "drills/horizontal_addition/horizontal_addition.h"
+#include "drills/horizontal_addition/horizontal_addition_rules.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "drills/linear/konvert_exercise.h"
 
-#include "exercise/formula.h"
+#include "exercise/formula_text.h"
 #include "exercise/numeric.h"
 #include "platform/numbers.h"
 #include "platform/random.h"

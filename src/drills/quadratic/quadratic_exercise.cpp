@@ -1,6 +1,6 @@
 #include "drills/quadratic/quadratic_exercise.h"
 
-#include "exercise/formula.h"
+#include "exercise/formula_text.h"
 #include "exercise/numeric.h"
 #include "platform/numbers.h"
 #include "platform/random.h"

@@ -12,11 +12,6 @@ namespace {
 constexpr double kCurveStart = -10;
 constexpr double kCurveLimit = 2000;
 
-// The option buttons stand in RootCount's order.
-int OptionOf(RootCount roots) {
-    return static_cast<int>(roots);
-}
-
 } // namespace
 
 Rødder::Rødder()
@@ -33,10 +28,7 @@ void Rødder::Timer1_Timer() {
 }
 
 std::optional<RootCount> Rødder::chosen() const {
-    const std::optional<int> position = ui->rootCount.Chosen();
-    if (!position)
-        return std::nullopt;
-    return static_cast<RootCount>(*position);
+    return ui->rootCount.Chosen();
 }
 
 void Rødder::showPolynomial() {
@@ -143,7 +135,7 @@ void Rødder::Command2_Click() {
     const RootsJudgement judgement = JudgeRoots(chosen(), typed[0], typed[1], exercise_);
     if (judgement.verdict == Verdict::Right) {
         column_.Enter(FrameState::Right);
-        c.rootCount.MarkRight(OptionOf(exercise_.roots()));
+        c.rootCount.MarkRight(exercise_.roots());
         DrawParabola(*c.Picture1, exercise_.coefA, exercise_.coefB, exercise_.coefC, kCurveStart,
                      kCurveLimit);
         return;
@@ -164,7 +156,7 @@ void Rødder::Command10_Click() {
         option->setBackColor(ButtonFace());
     column_.verdict.Hide();
     const GivenRoots given = GivenRootsOf(exercise_);
-    c.rootCount.MarkRight(OptionOf(given.roots));
+    c.rootCount.MarkRight(given.roots);
     switch (given.roots) {
     case RootCount::None:
         for (WidgetControl* control : std::initializer_list<WidgetControl*>{

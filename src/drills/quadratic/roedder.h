@@ -30,7 +30,7 @@ struct RødderControls {
     TextBox *Text8, *Text9;
     Frame* Frame1;
     OptionButton *Option1, *Option2, *Option3;
-    OptionAnswer rootCount; // the options in RootCount's order
+    OptionAnswer<RootCount> rootCount; // the options in RootCount's order
     // The button column.
     CommandButton* Command6;  // "&Ny opgave"
     CommandButton* Command1;  // "&Hjælp"

@@ -1,6 +1,6 @@
 #include "drills/quadratic/roedder_exercise.h"
 
-#include "exercise/formula.h"
+#include "exercise/formula_text.h"
 #include "platform/numbers.h"
 
 namespace nbx {

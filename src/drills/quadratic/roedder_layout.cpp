@@ -196,7 +196,7 @@ void Rødder::BuildWindow(Layout& l) {
     c.Option1 = option("Option1", 240, 1095, 195, "&To rødder", [this] { Option1_Click(); });
     c.Option2 = option("Option2", 600, 1215, 255, "&Dobbelt rod", [this] { Option2_Click(); });
     c.Option3 = option("Option3", 960, 1215, 255, "&Ingen rødder", [this] { Option3_Click(); });
-    c.rootCount = OptionAnswer({c.Option1, c.Option2, c.Option3});
+    c.rootCount = OptionAnswer<RootCount>({c.Option1, c.Option2, c.Option3});
     c.Timer1 = AddStartTimer(l, "Timer1", [this] { Timer1_Timer(); });
 
     UseColumn(ButtonColumn{.newExercise = c.Command6,

@@ -26,10 +26,7 @@ void Rogt::Timer1_Timer() {
 }
 
 std::optional<RootCount> Rogt::chosen() const {
-    const std::optional<int> position = ui->rootCount.Chosen();
-    if (!position)
-        return std::nullopt;
-    return static_cast<RootCount>(*position);
+    return ui->rootCount.Chosen();
 }
 
 void Rogt::Pose(float a, float b, float c) {
@@ -176,7 +173,7 @@ void Rogt::Command9_Click() {
     case RootCount::None:
         break;
     }
-    c.rootCount.MarkRight(static_cast<int>(given.roots.roots));
+    c.rootCount.MarkRight(given.roots.roots);
     c.Text14->setText(given.vertexQ);
     c.Text15->setText(given.vertexP);
     c.Command1->setVisible(false);

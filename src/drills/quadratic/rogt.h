@@ -17,7 +17,7 @@ struct RogtControls {
     TextBox *Text14, *Text15; // the vertex: Q, P
     Frame* Frame1;
     OptionButton *Option1, *Option2, *Option3;
-    OptionAnswer rootCount; // the options in RootCount's order
+    OptionAnswer<RootCount> rootCount; // the options in RootCount's order
     // The button column.
     CommandButton* Command5; // "&Ny opgave"
     CommandButton* Command2; // "&Hjælp"

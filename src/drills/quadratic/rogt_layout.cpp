@@ -108,7 +108,7 @@ void Rogt::BuildWindow(Layout& l) {
     c.Option1 = option("Option1", 240, 1095, "&To rødder", 9, [this] { Option1_Click(); });
     c.Option2 = option("Option2", 600, 1215, "&Dobbelt rod", 10, [this] { Option2_Click(); });
     c.Option3 = option("Option3", 960, 1215, "Ingen &rødder", 11, [this] { Option3_Click(); });
-    c.rootCount = OptionAnswer({c.Option1, c.Option2, c.Option3});
+    c.rootCount = OptionAnswer<RootCount>({c.Option1, c.Option2, c.Option3});
     c.Timer1 = AddStartTimer(l, "Timer1", [this] { Timer1_Timer(); });
 
     UseColumn(ButtonColumn{.newExercise = c.Command5,

@@ -1,7 +1,7 @@
 #include "drills/quadratic/topp_exercise.h"
 
 #include "drills/quadratic/quadratic_exercise.h"
-#include "exercise/formula.h"
+#include "exercise/formula_text.h"
 #include "exercise/numeric.h"
 #include "platform/numbers.h"
 #include "platform/random.h"

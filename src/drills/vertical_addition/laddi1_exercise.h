@@ -4,7 +4,7 @@
 // intercept, each valid while Q >= 0 and P >= 0, are added where both are
 // defined. The answer has one or two intervals.
 
-#include "drills/vertical_addition/interval_rows.h"
+#include "drills/vertical_addition/vertical_addition_rules.h"
 
 #include <QString>
 

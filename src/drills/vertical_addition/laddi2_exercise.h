@@ -4,7 +4,7 @@
 // each, changing at a kink (the pieces need not meet there). The kinks and the
 // ends of falling second pieces split the Q axis into up to four intervals.
 
-#include "drills/vertical_addition/interval_rows.h"
+#include "drills/vertical_addition/vertical_addition_rules.h"
 #include "exercise/numeric.h"
 
 #include <QString>

@@ -42,18 +42,6 @@ LabelSpec Letter(QString name, float left, float top, QString caption) {
                      .caption = std::move(caption)};
 }
 
-PictureBoxSpec FrameBox(QString name, float left, float top, float width, float height,
-                        double unitX, double unitY) {
-    return PictureBoxSpec{.name = std::move(name),
-                          .left = left,
-                          .top = top,
-                          .width = width,
-                          .height = height,
-                          .border = false,
-                          .twipsPerUnitX = unitX,
-                          .twipsPerUnitY = unitY};
-}
-
 PictureBoxSpec PlotBox(QString name, float top, float width, float height, double unit) {
     return PictureBoxSpec{.name = std::move(name),
                           .left = kPlotLeft,
@@ -71,8 +59,8 @@ std::pair<PictureBox*, PictureBox*> AddSmallPlot(Layout& l, const VerticalPlotsD
                                                  QString frame, float left, float top, QString plot,
                                                  int firstBottomIndex, int leftIndex,
                                                  const char* q) {
-    PictureBox* f = l.add(FrameBox(std::move(frame), left, top, 2805, d.smallFrameHeight,
-                                   kSmallFrameUnitX, d.smallFrameUnitY));
+    PictureBox* f = l.add(FrameBoxSpec(std::move(frame), left, top, 2805, d.smallFrameHeight,
+                                       kSmallFrameUnitX, d.smallFrameUnitY));
     PictureBox* p = l.addInTwips(
         PlotBox(std::move(plot), kSmallPlotTop, kSmallPlotSize, kSmallPlotSize, kSmallUnit), *f);
     for (int k = 0; k <= 5; ++k) {
@@ -104,8 +92,8 @@ VerticalPlots AddVerticalPlots(Layout& l, const VerticalPlotsDesign& d) {
     std::tie(plots.Picture1, plots.Picture4) =
         AddSmallPlot(l, d, "Picture1", 3120, 195, "Picture4", 0, 0, d.qLabels[1]);
 
-    plots.Picture5 = l.add(FrameBox("Picture5", 6480, d.resultFrameTop, 2800, 5040,
-                                    d.resultFrameUnitX, kResultFrameUnitY));
+    plots.Picture5 = l.add(FrameBoxSpec("Picture5", 6480, d.resultFrameTop, 2800, 5040,
+                                        d.resultFrameUnitX, kResultFrameUnitY));
     PictureBox* f = plots.Picture5;
     plots.Picture6 =
         l.addInTwips(PlotBox("Picture6", kResultPlotTop, d.resultPlotWidth, 4494, kResultUnit), *f);

@@ -5,7 +5,7 @@
 // that carries the ticks and axis numbers, and the rows of answer boxes. Also
 // the drawing the two windows share on these plots.
 
-#include "drills/vertical_addition/interval_rows.h"
+#include "drills/vertical_addition/vertical_addition_rules.h"
 #include "exercise/answer_box.h"
 #include "exercise/plot.h"
 #include "platform/form.h"

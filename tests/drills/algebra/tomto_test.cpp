@@ -41,7 +41,7 @@ protected:
         EXPECT_EQ(script.remaining(), 0u) << "draws left over";
     }
 
-    OptionButton& option(R relation) const { return *w.Options().at(static_cast<int>(relation)); }
+    OptionButton& option(R relation) const { return *w.Options().at(relation); }
 
     // The lines and dots drawn since the exercise was posed.
     [[nodiscard]] const std::vector<DrawItem>& drawn() const {
@@ -245,7 +245,7 @@ TEST_F(TomtoTest, NewExerciseResetsButKeepsTheLastScaleNumbers) {
     EXPECT_TRUE(drawn().empty());
     EXPECT_EQ(w.ui->Picture1->scale().toUnitsX(w.ui->Picture1->innerWidthTwips()), 10);
     EXPECT_FALSE(w.Options().Chosen());
-    EXPECT_EQ(w.Options().at(0)->BackColor(), ButtonFace());
+    EXPECT_EQ(w.Options().at(R::Intersecting)->BackColor(), ButtonFace());
     EXPECT_FALSE(w.ui->Picture2->Visible());
     EXPECT_FALSE(w.ui->Picture3->Visible());
     EXPECT_TRUE(w.ui->Command2->Visible());
@@ -355,9 +355,9 @@ NBX_PROPERTY_WINDOW(tomto,
                      .chooseOption =
                          [](ExerciseWindowBase& form, test::PropertyWindow::Attempt attempt) {
                              auto& window = static_cast<tomto&>(form);
-                             const int right = static_cast<int>(window.Exercise().relation);
                              const bool given = attempt == test::PropertyWindow::Attempt::Given;
-                             test::Click(*window.Options().at(given ? right : 0));
+                             test::Click(*window.Options().at(given ? window.Exercise().relation
+                                                                    : R::Intersecting));
                          }});
 
 } // namespace

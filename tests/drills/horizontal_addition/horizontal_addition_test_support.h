@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drills/horizontal_addition/horizontal_addition.h"
+#include "drills/horizontal_addition/horizontal_addition_rules.h"
 #include "platform/picturebox.h"
 
 #include <QString>

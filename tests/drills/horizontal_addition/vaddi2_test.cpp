@@ -198,8 +198,9 @@ TEST_F(Vaddi2Test, SingleLowerBoundIsExactlyZeroHoweverItIsLeft) {
 }
 
 // The last step leaves "&Giv svaret" shown; it then reads the texts the step wrote with
-// their decimal commas, so "-0,67" and "8,33" draw as -0 and 8.
-TEST_F(Vaddi2Test, GivingTheAnswerAfterTheLastStepReadsItsCommaTexts) {
+// their decimal commas as written: "-0,67" and "8,33" draw P = -0.67Q + 8.33 (10 - P on the
+// plot), not P = -0Q + 8 as a reading that stops at the comma would.
+TEST_F(Vaddi2Test, GivingTheAnswerAfterTheLastStepReadsItsCommaTextsAsWritten) {
     answer({{21, "5"}});
     Click(*w.ui->Command3);
     Click(*w.ui->Vis3);
@@ -208,7 +209,11 @@ TEST_F(Vaddi2Test, GivingTheAnswerAfterTheLastStepReadsItsCommaTexts) {
     Click(*w.ui->Command4);
     const auto red = Drawn(*w.ui->Picture9, MarkRed());
     ASSERT_EQ(red.size(), before + 3);
-    EXPECT_EQ(red[before + 1], (std::array<float, 4>{2, 2, 5, 2}));
+    const std::array<float, 4> drawn = red[before + 1];
+    EXPECT_EQ(drawn[0], 2);
+    EXPECT_EQ(drawn[2], 5);
+    EXPECT_NEAR(drawn[1], 10 - (-0.67 * 2 + 8.33), 1e-5);
+    EXPECT_NEAR(drawn[3], 10 - (-0.67 * 5 + 8.33), 1e-5);
 }
 
 TEST_F(Vaddi2Test, GivingTheAnswerDrawsTypedToFiftyAndWritesEveryUsedBox) {

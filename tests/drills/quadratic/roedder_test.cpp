@@ -362,7 +362,7 @@ NBX_PROPERTY_WINDOW(Roedder,
                              const RootCount roots = attempt == test::PropertyWindow::Attempt::Wrong
                                                          ? RootCount::Two
                                                          : w.Exercise().roots();
-                             Click(*w.ui->rootCount.at(static_cast<int>(roots)));
+                             Click(*w.ui->rootCount.at(roots));
                          },
                      .exactKeys =
                          [](const ExerciseWindowBase& form) {

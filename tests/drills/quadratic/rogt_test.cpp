@@ -390,7 +390,7 @@ NBX_PROPERTY_WINDOW(Rogt,
                              const RootCount roots = attempt == test::PropertyWindow::Attempt::Wrong
                                                          ? RootCount::Two
                                                          : w.Exercise().roots();
-                             Click(*w.ui->rootCount.at(static_cast<int>(roots)));
+                             Click(*w.ui->rootCount.at(roots));
                          },
                      .exactKeys =
                          [](const ExerciseWindowBase& form) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drills/vertical_addition/interval_rows.h"
+#include "drills/vertical_addition/vertical_addition_rules.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "drills/vertical_addition/interval_rows.h"
+#include "drills/vertical_addition/vertical_addition_rules.h"
 
 #include "exercise/numeric.h"
 #include "platform/numbers.h"

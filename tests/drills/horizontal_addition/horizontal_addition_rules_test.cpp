@@ -1,4 +1,4 @@
-#include "drills/horizontal_addition/horizontal_addition.h"
+#include "drills/horizontal_addition/horizontal_addition_rules.h"
 
 #include "drills/horizontal_addition/horizontal_addition_test_support.h"
 #include "platform/numbers.h"
