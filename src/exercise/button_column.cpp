@@ -152,6 +152,26 @@ std::optional<Verdict> VerdictSlot::Seen() const {
     return std::nullopt;
 }
 
+void VerdictSlot::PaintWrongMarkRed() {
+    if (wrong_)
+        wrong_->setBackColor(MarkRed());
+}
+
+VerdictDesign VerdictDesign::One(QString name, QString storedCaption, Label** into) {
+    return VerdictDesign{
+        .name = std::move(name), .storedCaption = std::move(storedCaption), .into = into};
+}
+
+VerdictDesign VerdictDesign::Two(QString right, QString wrong, QColor wrongStored,
+                                 Label** rightInto, Label** wrongInto) {
+    return VerdictDesign{.two = true,
+                         .right = std::move(right),
+                         .wrong = std::move(wrong),
+                         .wrongStored = wrongStored,
+                         .rightInto = rightInto,
+                         .wrongInto = wrongInto};
+}
+
 void ButtonColumn::Enter(FrameState state) {
     switch (state) {
     case FrameState::Posed:
@@ -169,6 +189,7 @@ void ButtonColumn::Enter(FrameState state) {
         give->setVisible(false);
         break;
     case FrameState::Given:
+    case FrameState::AwaitingChoice:
         ok->setVisible(false);
         verdict.Hide();
         give->setVisible(false);

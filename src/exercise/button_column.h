@@ -73,6 +73,10 @@ public:
     // What the student sees in the slot.
     [[nodiscard]] std::optional<Verdict> Seen() const;
 
+    // "FORKERT" of a two-label slot repainted MarkRed, as the start timers of
+    // the windows whose stored red is darker do.
+    void PaintWrongMarkRed();
+
     [[nodiscard]] Label* one() const { return one_; }
     [[nodiscard]] Label* right() const { return right_; }
     [[nodiscard]] Label* wrong() const { return wrong_; }
@@ -92,9 +96,45 @@ private:
 [[nodiscard]] VerdictSlot AddVerdictLabel(Layout& layout, const ColumnPlace& place, QString name,
                                           QString storedCaption = {});
 
+// The column of a window as stored, for AddButtonColumn (exercise_window.h).
+struct ColumnButtonDesign {
+    QString name;
+    std::function<void()> onClick;
+    CommandButton** into = nullptr; // the window's field for it, if its code touches it
+    int tabIndex = -1;              // where the window stores its place in the tab order
+};
+struct VerdictDesign {
+    // One label, its caption set when judging.
+    static VerdictDesign One(QString name, QString storedCaption = {}, Label** into = nullptr);
+    // "RIGTIGT" and "FORKERT", FORKERT in its stored colour.
+    static VerdictDesign Two(QString right, QString wrong, QColor wrongStored,
+                             Label** rightInto = nullptr, Label** wrongInto = nullptr);
+    bool two = false;
+    QString name, storedCaption; // one label
+    QString right, wrong;        // two labels
+    QColor wrongStored;
+    Label** into = nullptr;
+    Label** rightInto = nullptr;
+    Label** wrongInto = nullptr;
+};
+struct ColumnDesign {
+    ColumnPlace place;
+    ColumnButtonDesign newExercise, help, ok, give;
+    VerdictDesign verdict;
+    // Stored hidden, "&Ny opgave" is shown as the window loads.
+    bool newExerciseShownOnLoad = false;
+    // "&OK" stored hidden (shown by "&Ny opgave" or the student's choice).
+    bool okStoredHidden = false;
+    QString startTimer = QStringLiteral("Timer1");
+    // The start timer's handler; by default the first exercise is "&Ny opgave".
+    std::function<void()> onStart;
+};
+
 // What the column shows, after "&Ny opgave", a wrong or right "&OK", or
-// "&Giv svaret".
-enum class FrameState { Posed, Wrong, Right, Given };
+// "&Giv svaret". In the windows where the student first chooses among option
+// buttons, "&Ny opgave" leaves the column awaiting that choice ("&OK" hidden,
+// as after a given answer) and the choice poses the exercise.
+enum class FrameState { AwaitingChoice, Posed, Wrong, Right, Given };
 
 struct ButtonColumn {
     CommandButton* newExercise = nullptr;
@@ -105,10 +145,11 @@ struct ButtonColumn {
 
     // Sets "&OK", the verdict and "&Giv svaret" as the state shows them:
     // posed: OK shown, verdict and give hidden; wrong: "FORKERT", give shown,
-    // OK left shown; right: "RIGTIGT", OK and give hidden; given: OK, verdict
-    // and give hidden.
+    // OK left shown; right: "RIGTIGT", OK and give hidden; given and awaiting
+    // a choice: OK, verdict and give hidden.
     void Enter(FrameState state);
-    // The state as the student reads it from the column.
+    // The state as the student reads it from the column (awaiting a choice
+    // reads as given: the column shows the same).
     [[nodiscard]] FrameState Seen() const;
 };
 

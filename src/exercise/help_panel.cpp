@@ -68,19 +68,15 @@ void HelpPanelSet::addKeys(std::vector<int> keys, HelpPanelEntry entry) {
     entries_.push_back(std::move(entry));
 }
 
-HelpPanelEntry* HelpPanelSet::find(int kind) {
+HelpPanelEntry* HelpPanelSet::find(int key) {
     for (std::size_t i = 0; i < entries_.size(); ++i)
-        if (keys_[i].empty() || std::find(keys_[i].begin(), keys_[i].end(), kind) != keys_[i].end())
+        if (keys_[i].empty() || std::find(keys_[i].begin(), keys_[i].end(), key) != keys_[i].end())
             return &entries_[i];
     return nullptr;
 }
 
-const HelpPanelEntry* HelpPanelSet::EntryOf(int kind) const {
-    return const_cast<HelpPanelSet*>(this)->find(kind);
-}
-
-void HelpPanelSet::open(int kind) {
-    HelpPanelEntry* entry = find(kind);
+void HelpPanelSet::open(int key) {
+    HelpPanelEntry* entry = find(key);
     if (!entry)
         return;
     entry->panel->setVisible(true);

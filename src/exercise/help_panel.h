@@ -8,6 +8,7 @@
 #include "platform/picturebox.h"
 #include "platform/textbox.h"
 
+#include <concepts>
 #include <functional>
 #include <initializer_list>
 #include <vector>
@@ -64,50 +65,66 @@ struct HelpPanelRules {
     TextBox* focusOnClose = nullptr;   // "&Luk" moves the focus there (none: stays)
 };
 
-// The help panels of a window: exercise kind -> panel, opened by "&Hjælp",
-// closed by "&Luk", all put back as stored by "&Ny opgave".
+// The help panels of a window, whatever selects them: opened by "&Hjælp",
+// closed by "&Luk", all put back as stored by "&Ny opgave". A window reaches
+// its panels through HelpPanels<Key> below, which keys them by its own type.
 class HelpPanelSet {
 public:
     HelpPanelSet() = default;
     explicit HelpPanelSet(HelpPanelRules rules) : rules_(rules) {}
 
-    // The panel of these kinds (one panel may serve several kinds).
-    template <class Kind> void add(std::initializer_list<Kind> kinds, HelpPanelEntry entry) {
-        std::vector<int> keys;
-        for (Kind kind : kinds)
-            keys.push_back(static_cast<int>(kind));
-        addKeys(std::move(keys), std::move(entry));
-    }
-    // A window with one panel for every kind.
-    void addForAll(HelpPanelEntry entry) { addKeys({}, std::move(entry)); }
-
-    // "&Hjælp": shows the kind's panel (focus by the rules).
-    template <class Kind> void Open(Kind kind) { open(static_cast<int>(kind)); }
-    // "&Luk" of the kind's panel.
-    template <class Kind> void Close(Kind kind) { close(find(static_cast<int>(kind))); }
     // "&Ny opgave" running every panel's "&Luk".
     void CloseAll();
     // "&Ny opgave" hiding every panel and putting its covers back directly.
     void ResetAll();
-    // Puts one panel's current solution out of sight (reveals hidden,
-    // covers shown).
-    template <class Kind> void HideSolution(Kind kind) {
-        hideSolution(find(static_cast<int>(kind)));
-    }
-
-    [[nodiscard]] const HelpPanelEntry* EntryOf(int kind) const;
     [[nodiscard]] const std::vector<HelpPanelEntry>& entries() const { return entries_; }
 
-private:
+protected:
     void addKeys(std::vector<int> keys, HelpPanelEntry entry);
-    HelpPanelEntry* find(int kind);
-    void open(int kind);
+    [[nodiscard]] HelpPanelEntry* find(int key);
+    void open(int key);
     void close(HelpPanelEntry* entry);
     static void hideSolution(HelpPanelEntry* entry);
 
+private:
     HelpPanelRules rules_;
     std::vector<HelpPanelEntry> entries_;
-    std::vector<std::vector<int>> keys_; // per entry; empty: every kind
+    std::vector<std::vector<int>> keys_; // per entry; empty: every key
+};
+
+// The key of a window whose one panel serves every exercise.
+enum class OnePanel { Only };
+
+// The panels keyed by what selects them in this window (its exercise kind, the
+// form of its equations, ...): one panel may serve several keys.
+template <class Key> class HelpPanels final : public HelpPanelSet {
+public:
+    using HelpPanelSet::HelpPanelSet;
+
+    void add(std::initializer_list<Key> keys, HelpPanelEntry entry) {
+        std::vector<int> codes;
+        for (Key key : keys)
+            codes.push_back(static_cast<int>(key));
+        addKeys(std::move(codes), std::move(entry));
+    }
+    // "&Hjælp": shows the key's panel (focus by the rules).
+    void Open(Key key) { open(static_cast<int>(key)); }
+    // "&Luk" of the key's panel.
+    void Close(Key key) { close(find(static_cast<int>(key))); }
+    // Puts one panel's current solution out of sight (reveals hidden, covers
+    // shown).
+    void HideSolution(Key key) { hideSolution(find(static_cast<int>(key))); }
+    [[nodiscard]] const HelpPanelEntry* EntryOf(Key key) const {
+        return const_cast<HelpPanels*>(this)->find(static_cast<int>(key));
+    }
+
+    // A window with one panel: it serves every exercise.
+    void addForAll(HelpPanelEntry entry) requires std::same_as<Key, OnePanel> {
+        addKeys({}, std::move(entry));
+    }
+    void Open() requires std::same_as<Key, OnePanel> { Open(OnePanel::Only); }
+    void Close() requires std::same_as<Key, OnePanel> { Close(OnePanel::Only); }
+    void HideSolution() requires std::same_as<Key, OnePanel> { HideSolution(OnePanel::Only); }
 };
 
 } // namespace nbx

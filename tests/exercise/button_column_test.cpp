@@ -230,6 +230,12 @@ TEST_F(Column, StatesShowWhatTheTableSays) {
             EXPECT_EQ(w.rightLabel->Caption(), kRightText);
             EXPECT_EQ(w.rightLabel->BackColor(), DarkGreen());
         }
+        // Awaiting the student's choice among options: nothing to judge yet.
+        c.Enter(FrameState::Wrong);
+        c.Enter(FrameState::AwaitingChoice);
+        EXPECT_FALSE(c.ok->Visible());
+        EXPECT_FALSE(c.give->Visible());
+        EXPECT_EQ(c.verdict.Seen(), std::nullopt);
         c.Enter(FrameState::Posed);
         c.Enter(FrameState::Wrong);
         c.Enter(FrameState::Given);

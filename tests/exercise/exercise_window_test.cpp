@@ -21,17 +21,17 @@ struct SampleControls {
     LineShape* Line1;
     OptionButton *Option1, *Option2;
     TextBox *Text1, *Text2, *Text3;
-    CommandButton *Command1, *Command2, *Command3, *Vis;
-    Timer* Timer1;
+    CommandButton *Command1, *Command2, *Command3, *Command4, *Vis;
+    Label *Label18, *Label19;
 };
 
 // A small exercise window: two help panels, three answer boxes with a stored
 // tab order that differs from the stored order, an array over two
 // containers and a panel with a stored frame of 100 twips per unit.
-class Sample final : public ExerciseWindow<SampleControls> {
+class Sample final : public ExerciseWindow<SampleControls, Kind> {
 public:
     Sample() : ExerciseWindow(QStringLiteral("Sample"), FormSpec{.caption = "Sample"}) {}
-    int timerRuns = 0;
+    int newExercises = 0;
     void Open(Kind kind) { panels_.Open(kind); }
     void Close(Kind kind) { panels_.Close(kind); }
     void CloseAll() { panels_.CloseAll(); }
@@ -71,18 +71,18 @@ private:
         c.Text1 = l.add(AnswerBoxSpec("Text1", 0, 3200, 700, 285, 2));
         c.Text2 = l.add(AnswerBoxSpec("Text2", 800, 3200, 700, 285, 0));
         c.Text3 = l.add(AnswerBoxSpec("Text3", 1600, 3200, 700, 285, 1));
-        constexpr ColumnPlace place{.left = 7000, .top = 0};
-        c.Command1 = l.add(ColumnButtonSpec(place, ColumnRole::NewExercise, "Command1", [] {}));
-        c.Command2 = l.add(ColumnButtonSpec(place, ColumnRole::Judge, "Command2", [] {}));
-        const VerdictSlot verdict =
-            AddVerdictLabels(l, place, "Label19", "Label18", StoredColor(0x000000C0));
-        c.Command3 = l.add(ColumnButtonSpec(place, ColumnRole::Give, "Command3", [] {}));
-        c.Timer1 = AddStartTimer(l, "Timer1", [this] { ++timerRuns; });
-        UseColumn(
-            {.newExercise = c.Command1, .ok = c.Command2, .verdict = verdict, .give = c.Command3});
+        AddButtonColumn(
+            l, {.place = {.left = 7000, .top = 0},
+                .newExercise = {"Command1", [this] { ++newExercises; }, &c.Command1},
+                .help = {"Command4", [] {}, &c.Command4},
+                .ok = {"Command2", [] {}, &c.Command2},
+                .give = {"Command3", [] {}, &c.Command3},
+                .verdict = VerdictDesign::Two("Label19", "Label18", StoredColor(0x000000C0),
+                                              &c.Label19, &c.Label18),
+                .newExerciseShownOnLoad = true});
         UseAnswerBoxes({.boxes = {c.Text2, c.Text3, c.Text1}, .ok = c.Command2},
                        QStringLiteral(" "));
-        HelpPanelSet panels(HelpPanelRules{
+        WindowPanels panels(HelpPanelRules{
             .focusFirstShowOnOpen = true, .closeUndoesReveals = true, .focusOnClose = c.Text2});
         panels.add({Kind::First, Kind::Third}, {.panel = c.Picture1,
                                                 .revealed = {c.Solution},
@@ -126,15 +126,45 @@ TEST_F(ExerciseWindowTest, AnswerBoxesShareTheKeyRuleAndTheBlank) {
     }
 }
 
-TEST_F(ExerciseWindowTest, StartTimerRunsOncePerVisit) {
-    test::FireTimer(*w.ui->Timer1);
-    EXPECT_EQ(w.timerRuns, 1);
-    EXPECT_FALSE(w.ui->Timer1->Enabled());
+// By default the start timer makes the first exercise with the "&Ny opgave"
+// handler, once per visit; a "&Ny opgave" stored hidden is shown as the window
+// loads.
+TEST_F(ExerciseWindowTest, StartTimerRunsNewExerciseOncePerVisit) {
+    EXPECT_TRUE(w.ui->Command1->Visible());
+    EXPECT_EQ(w.StartTimer()->Name(), "Timer1");
+    test::FireTimer(*w.StartTimer());
+    EXPECT_EQ(w.newExercises, 1);
+    EXPECT_FALSE(w.StartTimer()->Enabled());
     w.Unload();
     test::Settle();
     w.Show();
-    test::FireTimer(*w.ui->Timer1);
-    EXPECT_EQ(w.timerRuns, 2);
+    EXPECT_TRUE(w.ui->Command1->Visible());
+    test::FireTimer(*w.StartTimer());
+    EXPECT_EQ(w.newExercises, 2);
+}
+
+// The column stands as stored: "&Ny opgave", "&Hjælp", "&OK", the verdict
+// labels and "&Giv svaret", each in its slot, and the window's fields point at
+// them.
+TEST_F(ExerciseWindowTest, ButtonColumnIsAddedInStoredOrderIntoItsFields) {
+    const ButtonColumn& column = w.Column();
+    EXPECT_EQ(column.newExercise, w.ui->Command1);
+    EXPECT_EQ(column.help, w.ui->Command4);
+    EXPECT_EQ(column.ok, w.ui->Command2);
+    EXPECT_EQ(column.give, w.ui->Command3);
+    EXPECT_EQ(column.verdict.right(), w.ui->Label19);
+    EXPECT_EQ(column.verdict.wrong(), w.ui->Label18);
+    const auto& controls = w.EnumerateControls();
+    const auto at = [&](const Control* c) {
+        return std::find(controls.begin(), controls.end(), c) - controls.begin();
+    };
+    EXPECT_LT(at(column.newExercise), at(column.help));
+    EXPECT_LT(at(column.help), at(column.ok));
+    EXPECT_LT(at(column.ok), at(column.verdict.right()));
+    EXPECT_LT(at(column.verdict.wrong()), at(column.give));
+    EXPECT_EQ(column.help->Top(), 600);
+    EXPECT_EQ(column.give->Top(), 2400);
+    EXPECT_FALSE(column.give->Visible());
 }
 
 TEST_F(ExerciseWindowTest, VerdictLabelsStandInStoredOrderRightInFront) {
@@ -146,6 +176,9 @@ TEST_F(ExerciseWindowTest, VerdictLabelsStandInStoredOrderRightInFront) {
     const auto& controls = w.EnumerateControls();
     EXPECT_LT(std::find(controls.begin(), controls.end(), slot.right()),
               std::find(controls.begin(), controls.end(), slot.wrong()));
+    VerdictSlot repainted = slot;
+    repainted.PaintWrongMarkRed();
+    EXPECT_EQ(slot.wrong()->BackColor(), MarkRed());
 }
 
 TEST_F(ExerciseWindowTest, HelpPanelsOpenByKindAndCloseByTheWindowsRules) {

@@ -131,7 +131,7 @@ void Brok::Command4_Click() {
     // The numerator formula always sets the width.
     ui->Label22->setWidth(ui->Label21->Width());
     ui->Line7->setX2(ui->Label21->Left() + ui->Label21->Width());
-    panels_.Open(0);
+    panels_.Open();
 }
 
 void Brok::Command5_Click() {
@@ -178,7 +178,7 @@ void Brok::Command5_Click() {
 }
 
 void Brok::Command6_Click() {
-    panels_.Close(0);
+    panels_.Close();
 }
 
 } // namespace nbx

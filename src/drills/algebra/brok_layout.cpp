@@ -148,7 +148,7 @@ void Brok::BuildWindow(Layout& l) {
                            .give = c.Command3});
     UseAnswerBoxes(AnswerChain{.boxes = {c.Text1, c.Text2}, .ok = c.Command2});
     // "&Hjælp" moves the focus to "Vis"; closing hides the worked solution.
-    HelpPanelSet panels(HelpPanelRules{.focusFirstShowOnOpen = true, .closeUndoesReveals = true});
+    WindowPanels panels(HelpPanelRules{.focusFirstShowOnOpen = true, .closeUndoesReveals = true});
     panels.addForAll({.panel = c.Picture1, .revealed = {c.Picture2}, .firstShow = c.Command5});
     UseHelpPanels(std::move(panels));
 }

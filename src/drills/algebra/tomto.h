@@ -37,7 +37,7 @@ struct tomtoControls {
 
 // The two-equation window: the student tells whether two lines intersect,
 // are parallel or coincide, and types where they intersect.
-class tomto final : public ExerciseWindow<tomtoControls> {
+class tomto final : public ExerciseWindow<tomtoControls, EquationForm> {
 public:
     tomto();
 

@@ -271,7 +271,7 @@ void tomto::BuildWindow(Layout& l) {
     UseAnswerBoxes(AnswerChain{.boxes = {c.Text2, c.Text1}, .ok = c.Command2});
     // Closing a panel hides its current solution again; no handler of the
     // panels moves the focus.
-    HelpPanelSet panels(HelpPanelRules{.closeUndoesReveals = true});
+    WindowPanels panels(HelpPanelRules{.closeUndoesReveals = true});
     panels.add({EquationForm::A},
                {.panel = c.Picture3,
                 .revealed = {c.Picture4, c.Label34, c.Label35, c.Label36, c.Label37}});

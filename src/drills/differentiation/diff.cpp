@@ -109,7 +109,7 @@ void Diff::Command14_Click() {
 void Diff::Command1_Click() {
     ui->Label26->setCaption(GeneralPolynomialText());
     ui->Label30->setCaption(GeneralDerivativeText());
-    panels_.Open(exercise_.degree());
+    panels_.Open();
 }
 
 void Diff::Command4_Click() {
@@ -127,7 +127,7 @@ void Diff::Command5_Click() {
 
 // What "Vis" revealed stays revealed until the next exercise.
 void Diff::Command2_Click() {
-    panels_.Close(exercise_.degree());
+    panels_.Close();
 }
 
 } // namespace nbx

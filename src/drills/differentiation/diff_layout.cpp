@@ -139,7 +139,7 @@ void Diff::BuildWindow(Layout& l) {
     UseAnswerBoxes(AnswerChain{.boxes = {c.Text1}, .ok = c.Command13});
     // One panel for every shape. "&Hjælp" puts the focus on the first "Vis";
     // "&Luk" hands it to the box and leaves revealed rows revealed.
-    HelpPanelSet panels(HelpPanelRules{.focusFirstShowOnOpen = true, .focusOnClose = c.Text1});
+    WindowPanels panels(HelpPanelRules{.focusFirstShowOnOpen = true, .focusOnClose = c.Text1});
     panels.addForAll({.panel = c.Picture2,
                       .revealed = {c.Label37, c.Label47, c.Label18},
                       .firstShow = c.Command4});

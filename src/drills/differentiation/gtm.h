@@ -50,7 +50,7 @@ struct GtmControls {
 
 // The cost-function window: one of AVC, TVC and MC is given, the student types
 // the coefficients of the other two.
-class Gtm final : public ExerciseWindow<GtmControls> {
+class Gtm final : public ExerciseWindow<GtmControls, CostFunction> {
 public:
     using Controls = GtmControls;
     Gtm();

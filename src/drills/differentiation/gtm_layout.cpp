@@ -604,7 +604,7 @@ void Gtm::BuildWindow(Layout& l) {
         .ok = c.Command2});
     // One panel per given function; closing one hides what its "Vis" showed.
     // No help button moves the focus.
-    HelpPanelSet panels(HelpPanelRules{.closeUndoesReveals = true});
+    WindowPanels panels(HelpPanelRules{.closeUndoesReveals = true});
     std::vector<Control*> genRows;
     for (ControlArray<Label>* row : {&c.pv, &c.aq, &c.apq})
         for (const auto& [index, label] : row->items())

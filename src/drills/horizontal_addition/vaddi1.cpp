@@ -94,7 +94,7 @@ void Vaddi1::Command2_Click() {
 }
 
 void Vaddi1::Command3_Click() {
-    panels_.Open(0);
+    panels_.Open();
 }
 
 void Vaddi1::Command4_Click() {
@@ -113,7 +113,7 @@ void Vaddi1::Command4_Click() {
 }
 
 void Vaddi1::Command5_Click() {
-    panels_.Close(0);
+    panels_.Close();
 }
 
 void Vaddi1::Vis1_Click() {

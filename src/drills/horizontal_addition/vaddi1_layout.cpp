@@ -211,7 +211,7 @@ void Vaddi1::BuildWindow(Layout& l) {
     for (TextBox* b : fullChain_.boxes)
         b->setKeyHook([this, b](int& key) { AnswerBoxKeyPress(key, fullChain_, *b); });
 
-    HelpPanelSet panels(HelpPanelRules{.focusFirstShowOnOpen = true, .focusOnClose = c.Text7});
+    WindowPanels panels(HelpPanelRules{.focusFirstShowOnOpen = true, .focusOnClose = c.Text7});
     panels.addForAll({.panel = c.Picture3, .firstShow = c.Vis1});
     UseHelpPanels(std::move(panels));
 }

@@ -105,7 +105,7 @@ void Vaddi2::Command2_Click() {
 }
 
 void Vaddi2::Command3_Click() {
-    panels_.Open(0);
+    panels_.Open();
 }
 
 void Vaddi2::Command4_Click() {
@@ -122,7 +122,7 @@ void Vaddi2::Command4_Click() {
 }
 
 void Vaddi2::Command7_Click() {
-    panels_.Close(0);
+    panels_.Close();
 }
 
 void Vaddi2::Vis1_Click() {

@@ -241,7 +241,7 @@ void Vaddi2::BuildWindow(Layout& l) {
     for (TextBox* b : fullChain_.boxes)
         b->setKeyHook([this, b](int& key) { AnswerBoxKeyPress(key, fullChain_, *b); });
 
-    HelpPanelSet panels(HelpPanelRules{.focusFirstShowOnOpen = true, .focusOnClose = Box(1)});
+    WindowPanels panels(HelpPanelRules{.focusFirstShowOnOpen = true, .focusOnClose = Box(1)});
     panels.addForAll({.panel = c.Picture10, .firstShow = c.Vis1});
     UseHelpPanels(std::move(panels));
 }

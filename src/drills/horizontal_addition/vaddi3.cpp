@@ -161,11 +161,11 @@ void Vaddi3::Command3_Click() {
     const bool jump = exercise_.draw.kind == KinkKind::JumpUp;
     ui->Label42->setVisible(jump);
     ui->Label5->setVisible(!jump);
-    panels_.Open(0);
+    panels_.Open();
 }
 
 void Vaddi3::luk_Click() {
-    panels_.Close(0);
+    panels_.Close();
     firstTableBox()->SetFocus();
 }
 

@@ -322,7 +322,7 @@ void Vaddi3::BuildWindow(Layout& l) {
     for (TextBox* b : fullChain_.boxes)
         b->setKeyHook([this, b](int& key) { AnswerBoxKeyPress(key, fullChain_, *b); });
 
-    HelpPanelSet panels(HelpPanelRules{.focusFirstShowOnOpen = true});
+    WindowPanels panels(HelpPanelRules{.focusFirstShowOnOpen = true});
     panels.addForAll({.panel = c.Picture5, .firstShow = c.Vis1});
     UseHelpPanels(std::move(panels));
 }

@@ -183,7 +183,7 @@ void Integ::Command1_Click() {
 
     c.Label1->setCaption(GeneralAntiderivativeText());
     c.Label44->setCaption(GeneralIntegralText());
-    panels_.Open(exercise_.exerciseKind);
+    panels_.Open();
 }
 
 void Integ::Command2_Click() {
@@ -192,7 +192,7 @@ void Integ::Command2_Click() {
 }
 
 void Integ::Command3_Click() {
-    panels_.Close(exercise_.exerciseKind);
+    panels_.Close();
 }
 
 } // namespace nbx

@@ -136,7 +136,7 @@ void Integ2::Command2_Click() {
 
 void Integ2::Command4_Click() {
     Controls& c = *ui;
-    panels_.Open(0);
+    panels_.Open();
     const KinkedHelpValues values = HelpValuesOf(exercise_);
     c.Label96->setCaption(values.label96);
     c.Label101->setCaption(values.label101);
@@ -158,7 +158,7 @@ void Integ2::Command6_Click() {
 // The focus leaves the closed panel for the box while "&OK" shows, else for
 // "&Ny opgave".
 void Integ2::Command5_Click() {
-    panels_.Close(0);
+    panels_.Close();
     if (ui->Command1->Visible())
         ui->Text1->SetFocus();
     else

@@ -355,7 +355,7 @@ void Integ2::BuildWindow(Layout& l) {
     UseAnswerBoxes(AnswerChain{.boxes = {c.Text1}, .ok = c.Command1});
     // One panel: "&Hjælp" moves the focus to "Vis", "&Luk" puts the cover box
     // back.
-    HelpPanelSet panels(HelpPanelRules{.focusFirstShowOnOpen = true, .closeUndoesReveals = true});
+    WindowPanels panels(HelpPanelRules{.focusFirstShowOnOpen = true, .closeUndoesReveals = true});
     panels.addForAll({.panel = c.Picture2, .covers = {c.Picture4}, .firstShow = c.Command6});
     UseHelpPanels(std::move(panels));
 }

@@ -186,7 +186,7 @@ void Integ::BuildWindow(Layout& l) {
     UseAnswerBoxes(AnswerChain{.boxes = {c.Text22}, .ok = c.Command4});
     // One panel for every shape: "&Hjælp" moves the focus to "Vis", "&Luk"
     // puts the cover box back.
-    HelpPanelSet panels(HelpPanelRules{.focusFirstShowOnOpen = true, .closeUndoesReveals = true});
+    WindowPanels panels(HelpPanelRules{.focusFirstShowOnOpen = true, .closeUndoesReveals = true});
     panels.addForAll({.panel = c.Picture2, .covers = {c.Picture3}, .firstShow = c.Command2});
     UseHelpPanels(std::move(panels));
 }

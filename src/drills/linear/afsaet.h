@@ -33,7 +33,7 @@ struct afsætControls {
 };
 
 // The demand-function window: the student types a, b and the Q interval of P = aQ + b.
-class afsæt final : public ExerciseWindow<afsætControls> {
+class afsæt final : public ExerciseWindow<afsætControls, DemandPanel> {
 public:
     using Controls = afsætControls;
     afsæt();

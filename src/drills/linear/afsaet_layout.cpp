@@ -496,7 +496,7 @@ void afsæt::BuildWindow(Layout& l) {
     // Panel per case, in the order "&Ny opgave" runs their "&Luk": each "&Luk" hides its
     // panel and what its "Vis" buttons showed, and puts the focus in Text1; "&Hjælp" moves
     // none.
-    HelpPanelSet panels(HelpPanelRules{.closeUndoesReveals = true, .focusOnClose = c.Text1});
+    WindowPanels panels(HelpPanelRules{.closeUndoesReveals = true, .focusOnClose = c.Text1});
     const std::array<PictureBox*, kDemandPanelCount> boxes = {picture2,  picture4,  picture6,
                                                               picture8,  picture10, picture12,
                                                               picture13, picture14, picture15};

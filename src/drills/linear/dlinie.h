@@ -28,11 +28,10 @@ struct dlinieControls {
     CommandButton* Command4; // "&Hjælp"
     CommandButton* Command2; // "&OK"
     CommandButton* Command3; // "&Giv svaret"
-    Timer* Timer1;
 };
 
 // The straight-line window: the student types a and b of Y = aX + b.
-class dlinie final : public ExerciseWindow<dlinieControls> {
+class dlinie final : public ExerciseWindow<dlinieControls, StraightLineKind> {
 public:
     dlinie();
 

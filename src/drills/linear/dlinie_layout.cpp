@@ -206,27 +206,18 @@ void dlinie::BuildWindow(Layout& l) {
     l.add(TextLabelSpec("Label2", 2280, 5160, 375, 255, "X +"));
     c.Text2 = l.add(AnswerBoxSpec("Text2", 2760, 5160, 735, 285));
 
-    // The button column.
-    c.Command1 = l.add(ColumnButtonSpec(kColumn, ColumnRole::NewExercise, "Command1",
-                                        [this] { Command1_Click(); }));
-    c.Command4 = l.add(
-        ColumnButtonSpec(kColumn, ColumnRole::Help, "Command4", [this] { Command4_Click(); }));
-    c.Command2 = l.add(ColumnButtonSpec(
-        kColumn, ColumnRole::Judge, "Command2", [this] { Command2_Click(); }, false));
-    const VerdictSlot verdict = AddVerdictLabel(l, kColumn, "Labelf");
-    c.Command3 = l.add(
-        ColumnButtonSpec(kColumn, ColumnRole::Give, "Command3", [this] { Command3_Click(); }));
-    c.Timer1 = AddStartTimer(l, "Timer1", [this] { Timer1_Timer(); });
-
-    UseColumn(ButtonColumn{.newExercise = c.Command1,
-                           .help = c.Command4,
-                           .ok = c.Command2,
-                           .verdict = verdict,
-                           .give = c.Command3});
+    AddButtonColumn(l, {.place = kColumn,
+                        .newExercise = {"Command1", [this] { Command1_Click(); }, &c.Command1},
+                        .help = {"Command4", [this] { Command4_Click(); }, &c.Command4},
+                        .ok = {"Command2", [this] { Command2_Click(); }, &c.Command2},
+                        .give = {"Command3", [this] { Command3_Click(); }, &c.Command3},
+                        .verdict = VerdictDesign::One("Labelf"),
+                        .okStoredHidden = true,
+                        .onStart = [this] { Timer1_Timer(); }});
     UseAnswerBoxes(AnswerChain{.boxes = {c.Text1, c.Text2}, .ok = c.Command2});
     // "&Luk" hides the panel and puts its current solution out of sight
     // again; neither "&Hjælp" nor "&Luk" moves the focus.
-    HelpPanelSet panels(HelpPanelRules{.closeUndoesReveals = true});
+    WindowPanels panels(HelpPanelRules{.closeUndoesReveals = true});
     using K = StraightLineKind;
     panels.add({K::TwoPoints},
                {.panel = c.Picture2, .revealed = {c.Picture3, c.Label26, c.Label27}});

@@ -9,7 +9,6 @@ namespace nbx {
 namespace {
 
 // The one help panel serves every exercise.
-constexpr int kOnePanel = 0;
 
 // The fraction bars of the panel's rows, in its user units.
 constexpr float kBarY = 5.35f;
@@ -106,7 +105,7 @@ void Konvert::Command4_Click() {
 void Konvert::Hjælp_Click() {
     Controls& c = *ui;
     c.Label1->setVisible(false);
-    panels_.Open(kOnePanel);
+    panels_.Open();
 
     // The example: the demand P = -Q + 10 over pieces in ink and over hours in green, drawn
     // again on every opening over the same strokes.
@@ -182,7 +181,7 @@ void Konvert::layOutConvertedRow() {
 }
 
 void Konvert::luk_Click() {
-    panels_.Close(kOnePanel);
+    panels_.Close();
     ui->Label1->setVisible(true);
 }
 

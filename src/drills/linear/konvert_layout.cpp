@@ -207,7 +207,7 @@ void Konvert::BuildWindow(Layout& l) {
         AnswerChain{.boxes = {c.Text1, c.Text2}, .ok = c.Command2, .whenOkHidden = c.Command1});
     // "&Hjælp" puts the focus on "Vis", "&Luk" in the first box; the current row stays
     // filled until the next exercise.
-    HelpPanelSet panels(HelpPanelRules{.focusFirstShowOnOpen = true, .focusOnClose = c.Text1});
+    WindowPanels panels(HelpPanelRules{.focusFirstShowOnOpen = true, .focusOnClose = c.Text1});
     panels.addForAll({.panel = c.Picture3, .revealed = {c.Label41}, .firstShow = c.Vis});
     UseHelpPanels(std::move(panels));
 }

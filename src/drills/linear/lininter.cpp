@@ -111,7 +111,7 @@ void Lininter::drawSolution(InterpolationKind kind, const InterpolationPoint* ty
 
 void Lininter::Command10_Click() {
     Controls& c = *ui;
-    panels_.Open(exercise_.kind());
+    panels_.Open();
     c.Picture3->setVisible(true);
     // Only the current kind's column is filled and can be uncovered.
     const InterpolationHelp help = HelpOf(exercise_);
@@ -136,7 +136,7 @@ void Lininter::Command12_Click() {
 }
 
 void Lininter::Command13_Click() {
-    panels_.Close(exercise_.kind());
+    panels_.Close();
 }
 
 } // namespace nbx

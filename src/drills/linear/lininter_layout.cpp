@@ -187,7 +187,7 @@ void Lininter::BuildWindow(Layout& l) {
     // Enter in the one box goes to "&OK" while it is visible, else nowhere.
     UseAnswerBoxes(AnswerChain{.boxes = {c.Text1}, .ok = c.Command1});
     // One panel for both kinds; "&Luk" covers both columns again and moves no focus.
-    HelpPanelSet panels(HelpPanelRules{.closeUndoesReveals = true});
+    WindowPanels panels(HelpPanelRules{.closeUndoesReveals = true});
     panels.addForAll({.panel = c.Picture2, .covers = {c.Label99, c.Label100}});
     UseHelpPanels(std::move(panels));
 }

@@ -216,7 +216,7 @@ void Rødder::Command1_Click() {
     case RootCount::None:
         break;
     }
-    panels_.Open(s.rows);
+    panels_.Open();
 }
 
 void Rødder::Command5_Click() {

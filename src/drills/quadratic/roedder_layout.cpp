@@ -206,7 +206,7 @@ void Rødder::BuildWindow(Layout& l) {
                            .give = c.Command10});
     UseAnswerBoxes(AnswerChain{.boxes = {c.Text8, c.Text9}, .ok = c.Command2});
     // The covers stay as "Vis" left them until the next exercise.
-    HelpPanelSet panels(HelpPanelRules{.focusFirstShowOnOpen = true});
+    WindowPanels panels(HelpPanelRules{.focusFirstShowOnOpen = true});
     panels.addForAll({.panel = c.Picture2,
                       .covers = {c.Label88, c.Label89, c.Label90},
                       .firstShow = c.Command5});

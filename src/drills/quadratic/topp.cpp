@@ -120,7 +120,7 @@ void Topp::Command11_Click() {
 }
 
 void Topp::Command1_Click() {
-    panels_.Open(0);
+    panels_.Open();
 }
 
 void Topp::Command2_Click() {
@@ -129,7 +129,7 @@ void Topp::Command2_Click() {
 }
 
 void Topp::Command4_Click() {
-    panels_.Close(0);
+    panels_.Close();
 }
 
 } // namespace nbx

@@ -146,7 +146,7 @@ void Topp::BuildWindow(Layout& l) {
     UseAnswerBoxes(AnswerChain{.boxes = {c.Text16, c.Text7}, .ok = c.Command3});
     // "&Hjælp" focuses "Vis"; "&Luk" leaves the numbers revealed and goes back
     // to the P box.
-    HelpPanelSet panels(HelpPanelRules{.focusFirstShowOnOpen = true, .focusOnClose = c.Text16});
+    WindowPanels panels(HelpPanelRules{.focusFirstShowOnOpen = true, .focusOnClose = c.Text16});
     panels.addForAll({.panel = c.Picture2, .covers = {c.Label49}, .firstShow = c.Command2});
     UseHelpPanels(std::move(panels));
 }

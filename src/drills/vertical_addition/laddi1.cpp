@@ -95,11 +95,11 @@ void Laddi1::Command4_Click() {
 }
 
 void Laddi1::Command6_Click() {
-    panels_.Open(0);
+    panels_.Open();
 }
 
 void Laddi1::luk_Click() {
-    panels_.Close(0);
+    panels_.Close();
     focusFirstRow();
 }
 

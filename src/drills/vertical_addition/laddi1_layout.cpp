@@ -145,7 +145,7 @@ void Laddi1::BuildWindow(Layout& l) {
         QStringLiteral(" "));
     // One panel; "&Hjælp" moves the focus to its first "Vis". What the steps
     // showed stays until "&Ny opgave".
-    HelpPanelSet panels(HelpPanelRules{.focusFirstShowOnOpen = true});
+    WindowPanels panels(HelpPanelRules{.focusFirstShowOnOpen = true});
     panels.addForAll(
         {.panel = c.Picture7, .revealed = {c.Picture8, c.Picture9}, .firstShow = c.Vis1});
     UseHelpPanels(std::move(panels));

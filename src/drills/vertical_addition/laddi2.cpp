@@ -111,11 +111,11 @@ void Laddi2::Command4_Click() {
 }
 
 void Laddi2::Command3_Click() {
-    panels_.Open(0);
+    panels_.Open();
 }
 
 void Laddi2::luk_Click() {
-    panels_.Close(0);
+    panels_.Close();
     focusFirstRow();
 }
 

@@ -249,7 +249,7 @@ void Laddi2::BuildWindow(Layout& l) {
                            .give = c.Command4});
     UseAnswerBoxes(AnswerChain{.boxes = boxes, .ok = c.Command2, .whenOkHidden = c.Command1},
                    QStringLiteral(" "));
-    HelpPanelSet panels(HelpPanelRules{.focusFirstShowOnOpen = true});
+    WindowPanels panels(HelpPanelRules{.focusFirstShowOnOpen = true});
     panels.addForAll({.panel = c.Picture7, .firstShow = c.Vis1});
     UseHelpPanels(std::move(panels));
 }

@@ -5,6 +5,7 @@
 #include "support/qstring_print.h"
 #include "support/scripted_random.h"
 #include "support/ui_test.h"
+#include "support/window_test.h"
 
 #include <map>
 #include <vector>
@@ -36,35 +37,13 @@ struct Draws {
     }
 };
 
-class DlinieTest : public test::UiTest {
+class DlinieTest : public test::WindowTest<dlinie> {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        w.Show();
-        ScriptedRandom first(Draws{3, 1, 2, 0, 0, 1, 1, 1}.values());
-        FireTimer(*w.ui->Timer1);
+        WindowTest::SetUp();
+        open(Draws{3, 1, 2, 0, 0, 1, 1, 1}.values());
+        reseedsPerPose = 1; // one re-seed per exercise, also when draws repeat
     }
-
-    // "&Ny opgave" with the given draws.
-    void pose(const std::vector<float>& values) {
-        ScriptedRandom script(values);
-        Click(*w.ui->Command1);
-        EXPECT_EQ(script.remaining(), 0u) << "draws left over";
-        EXPECT_EQ(script.reseeds(), 1u) << "one re-seed per exercise, also when draws repeat";
-    }
-
-    void answer(const QString& a, const QString& b) {
-        test::Retype(*w.ui->Text1, a);
-        test::Retype(*w.ui->Text2, b);
-        Click(*w.ui->Command2);
-    }
-
-    [[nodiscard]] QString caption(const char* name) const {
-        const Label* label = w.Find<Label>(QString::fromLatin1(name));
-        return label ? label->Caption() : QStringLiteral("<no %1>").arg(name);
-    }
-
-    dlinie w;
 };
 
 // --- The five kinds ------------------------------------------------------------------
@@ -376,10 +355,10 @@ TEST_F(DlinieTest, FirstExerciseOfAVisitMayHaveSlopeZero) {
     values.insert(values.end(), again.begin() + 1, again.end()); // the kind is drawn once
     {
         ScriptedRandom script(values);
-        FireTimer(*w.ui->Timer1);
+        FireTimer(*w.StartTimer());
         EXPECT_EQ(script.remaining(), 0u);
     }
-    EXPECT_FALSE(w.ui->Timer1->Enabled());
+    EXPECT_FALSE(w.StartTimer()->Enabled());
     EXPECT_EQ(caption("Label3"), "Hældningskoefficient(a) = 0");
     EXPECT_EQ(w.Exercise().answerSlope, 0);
     EXPECT_EQ(w.Exercise().answerIntercept, 0);
