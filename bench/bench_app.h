@@ -3,6 +3,7 @@
 // What the window benchmarks share: a shown window with its first exercise, and whole visits.
 // main makes the one headless application, with timers fired by hand.
 
+#include "exercise/exercise_window.h"
 #include "platform/timer.h"
 
 #include <benchmark/benchmark.h>
@@ -17,19 +18,10 @@ inline void Settle() {
     QCoreApplication::processEvents();
 }
 
-// The timer whose one tick after a load makes a window's first exercise: Timer1, unless the
-// window names it StartTimer. Resolved when compiling, so the visits time no lookup.
-template <class Window> Timer& StartTimerOf(const Window& window) {
-    if constexpr (requires { window.ui->StartTimer; })
-        return *window.ui->StartTimer;
-    else
-        return *window.ui->Timer1;
-}
-
-// Load and first exercise.
+// Load and first exercise: the one tick of the window's start timer.
 template <class Window> void ShowWithFirstExercise(Window& window) {
     window.Show();
-    StartTimerOf(window).Fire();
+    window.StartTimer()->Fire();
 }
 
 // A shown window with its first exercise, unloaded at the end.

@@ -41,5 +41,9 @@ inline QColor Orange() {
 inline QColor BoxWhite() {
     return RGB(255, 255, 255);
 }
+// Restores recoloured diagram parts.
+inline QColor Black() {
+    return RGB(0, 0, 0);
+}
 
 } // namespace nbx

@@ -34,10 +34,6 @@ void ShowRow(const ControlArray<Label>& row, bool visible) {
         label->setVisible(visible);
 }
 
-QColor Black() {
-    return RGB(0, 0, 0);
-}
-
 } // namespace
 
 Gtm::Gtm()
