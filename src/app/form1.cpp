@@ -165,7 +165,7 @@ void layIntoGap(Label& name, const Label& text, const QString& lead) {
 
 void Form1::layNamesIntoGaps() {
     // The stored places of the four names were measured with the metrics of
-    // the original default font; ours comes close but not to the pixel, so the
+    // the font the layout was stored with; ours comes close but not to the pixel, so the
     // names go where the gaps really fall.
     layIntoGap(*ui->Label8, *ui->Label9, QStringLiteral("klikke på"));
     layIntoGap(*ui->Label6, *ui->Label9, QStringLiteral("klikkes på"));
