@@ -1,7 +1,7 @@
 #include "platform/buttons.h"
 
-#include <QGroupBox>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -67,6 +67,39 @@ protected:
 
 private:
     bool focusShown_ = false;
+};
+
+// A frame as the stored layouts place what it holds: the top line of its
+// etched border runs through the middle of the caption, the caption stands on
+// that line near the left corner, and one fill lies under the border, the
+// caption and the options, whose tops are stored just under the caption.
+class FrameWidget final : public QWidget {
+public:
+    explicit FrameWidget(QString caption) : caption_(std::move(caption)) {
+        setAutoFillBackground(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const QRect border = rect().adjusted(0, metrics.height() / 2, -1, -1);
+        painter.setPen(QColor(128, 128, 128));
+        painter.drawRect(border.adjusted(0, 0, -1, -1));
+        painter.setPen(Qt::white);
+        painter.drawRect(border.adjusted(1, 1, 0, 0));
+        if (caption_.isEmpty())
+            return;
+        constexpr int kIndent = 6, kPad = 2;
+        const QString shown = QString(caption_).remove(u'&');
+        const QRect text(kIndent, 0, metrics.horizontalAdvance(shown) + 2 * kPad, metrics.height());
+        painter.fillRect(text, palette().color(QPalette::Window));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic, caption_);
+    }
+
+private:
+    QString caption_;
 };
 
 void paintBackground(QWidget* widget, QPalette::ColorRole role, const QColor& color) {
@@ -173,9 +206,7 @@ Frame::Frame(Form& form, Container& container, const FrameSpec& design)
     : WidgetControl(form, container, design.name, design.index,
                     {design.left, design.top, design.width, design.height}),
       backColor_(design.backColor) {
-    auto* box = new QGroupBox(design.caption);
-    box->setAutoFillBackground(true);
-    attach(box, design.visible, true, design.font);
+    attach(new FrameWidget(design.caption), design.visible, true, design.font);
     setBackColor(backColor_);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/container.h"
 #include "platform/screen.h"
+#include "platform/stacking.h"
 
 #include <cmath>
 
@@ -54,6 +55,37 @@ void Control::setVisible(bool) {
     unsupported("Visible");
 }
 
+namespace {
+// Labels and lines are painted on their container's surface and take no mouse
+// events; boxes, buttons, frames and picture boxes are windows of their own.
+bool PaintsOnSurface(const QWidget* widget) {
+    return widget->testAttribute(Qt::WA_TransparentForMouseEvents);
+}
+} // namespace
+
+void StackAsStored(QWidget* widget) {
+    // Of two overlapping controls of one kind the one stored first lies in
+    // front: each new control goes behind all of its kind that came before
+    // it. What is painted on the surface lies under every windowed control,
+    // so a caption that runs long never covers an answer box or a button.
+    if (PaintsOnSurface(widget)) {
+        widget->lower();
+        return;
+    }
+    const QWidget* backmost = nullptr;
+    for (QObject* child : widget->parentWidget()->children()) {
+        const auto* sibling = qobject_cast<QWidget*>(child);
+        if (sibling && sibling != widget && !PaintsOnSurface(sibling)) {
+            backmost = sibling;
+            break;
+        }
+    }
+    if (backmost)
+        widget->stackUnder(const_cast<QWidget*>(backmost));
+    else
+        widget->raise();
+}
+
 WidgetControl::WidgetControl(Form& form, Container& container, QString name, int index,
                              const Placement& placement)
     : Control(form, std::move(name), index), container_(container) {
@@ -67,9 +99,7 @@ WidgetControl::WidgetControl(Form& form, Container& container, QString name, int
 void WidgetControl::attach(QWidget* widget, bool visible, bool enabled, const FontSpec& font) {
     widget_ = widget;
     widget->setParent(container_.host());
-    // Of two overlapping controls the one stored first lies in front: each new
-    // control goes behind all that came before it.
-    widget->lower();
+    StackAsStored(widget);
     visible_ = visible;
     enabled_ = enabled;
     font_ = font;

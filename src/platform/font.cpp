@@ -1,17 +1,24 @@
 #include "platform/font.h"
 
+#include "platform/screen.h"
+
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QHash>
 #include <QPainter>
 #include <QTextLayout>
+
+#include <cmath>
 
 namespace nbx {
 
 namespace {
 
 QString resolveFamily(const QString& name, bool symbol) {
+    // The symbol font's signs are slender serif ones: Liberation Serif has
+    // them all, with an integral sign narrow enough to leave its bounds free.
     if (symbol)
-        return QStringLiteral("DejaVu Sans");
+        return QStringLiteral("Liberation Serif");
     const QString key = name.trimmed().toLower();
     if (key == u"times new roman")
         return QStringLiteral("Liberation Serif");
@@ -21,18 +28,50 @@ QString resolveFamily(const QString& name, bool symbol) {
     return QStringLiteral("Liberation Sans");
 }
 
-bool isNarrowedFace(const FontSpec& design) {
+bool isSansSerif(const FontSpec& design) {
     return !design.symbol &&
            design.name.trimmed().compare(u"MS Sans Serif", Qt::CaseInsensitive) == 0;
 }
 
-// The stored layouts were measured with a narrow sans serif face: its letters
-// are about a tenth narrower than Liberation Sans at the same size and its blank
-// is about a third of an em wide. Help texts break their lines with runs of
-// blanks and formula rows follow their captions' widths, so both are matched:
+// The stored layouts were measured with a bitmap sans serif face that comes in
+// three sizes, and their captions fill the widths it gives them: the shipped
+// face has the same widths, blank included, at those sizes. A size between
+// them (only the start window, rescaled to the screen, asks for one) takes
+// Liberation Sans narrowed to about the same widths. Each size is named by
+// its em and drawn with the strike of that line height.
+struct StoredSize {
+    int em;   // pixels
+    int cell; // pixels from the top of a line to the next
+};
+constexpr StoredSize kStoredSizes[] = {{11, 13}, {13, 16}, {16, 20}};
+const QString kStoredFace = QStringLiteral("MS Sans Serif");
+
+bool storedFaceLoaded() {
+    static const bool loaded =
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/ms_sans_serif.ttf")) >= 0;
+    return loaded;
+}
+
+std::optional<int> storedFaceCell(const FontSpec& design) {
+    if (!isSansSerif(design) || !storedFaceLoaded())
+        return std::nullopt;
+    const auto em = std::lround(design.size * 20 / TwipsPerPixel()); // points to pixels
+    for (const StoredSize& size : kStoredSizes)
+        if (size.em == em)
+            return size.cell;
+    return std::nullopt;
+}
+
+// Liberation Sans is about a tenth wider than the stored face and its blank
+// narrower than a third of an em: help texts break their lines with runs of
+// blanks and formula rows follow their captions' widths, so both are matched,
 // the letters by a stretch, the blank by TextMeasure.
 constexpr int kNarrowStretch = 90;
 constexpr double kNarrowBlankEm = 0.33;
+
+bool isNarrowedFace(const FontSpec& design) {
+    return isSansSerif(design) && !storedFaceCell(design);
+}
 
 QChar symbolSign(QChar c) {
     static const QHash<char16_t, char16_t> signs = {
@@ -49,8 +88,12 @@ QChar symbolSign(QChar c) {
 } // namespace
 
 QFont FontSpec::toQFont() const {
-    QFont font(resolveFamily(name, symbol));
-    font.setPointSizeF(size > 0 ? size : 1.0);
+    const std::optional<int> cell = storedFaceCell(*this);
+    QFont font(cell ? kStoredFace : resolveFamily(name, symbol));
+    if (cell)
+        font.setPixelSize(*cell);
+    else
+        font.setPointSizeF(size > 0 ? size : 1.0);
     font.setBold(bold);
     font.setItalic(italic);
     font.setUnderline(underline);

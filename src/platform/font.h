@@ -46,6 +46,7 @@ public:
     explicit TextMeasure(const FontSpec& design);
     [[nodiscard]] double width(QStringView text) const; // pixels
     [[nodiscard]] double lineHeight() const { return metrics_.height(); }
+    [[nodiscard]] double ascent() const { return metrics_.ascent(); }
     void draw(class QPainter& painter, QPointF topLeft, QStringView text) const;
     // The line laid out as draw() lays it out, for painting with DrawShaped().
     [[nodiscard]] ShapedLine shape(QStringView text) const;

@@ -4,6 +4,7 @@
 #include "platform/screen.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace nbx {
 
@@ -25,13 +26,22 @@ protected:
         }
         p.setPen(label_.foreColor_);
         const double lineHeight = label_.measure().lineHeight();
+        const double scale = label_.Condensed();
         double y = 0;
         for (const ShapedLine& line : label_.shapedLines()) {
-            const double free = width() - line.width;
+            const double free = width() - line.width * scale;
             const double x = label_.alignment_ == Alignment::Center  ? free / 2
                              : label_.alignment_ == Alignment::Right ? free
                                                                      : 0;
-            DrawShaped(p, QPointF(x, y), line);
+            if (scale < 1) {
+                p.save();
+                p.translate(x, y);
+                p.scale(scale, 1);
+                DrawShaped(p, QPointF(0, 0), line);
+                p.restore();
+            } else {
+                DrawShaped(p, QPointF(x, y), line);
+            }
             y += lineHeight;
         }
     }
@@ -135,11 +145,33 @@ const QStringList& Label::lines() const {
     const QString shown = DisplayText(caption_, Font().symbol);
     const TextMeasure& measure = this->measure();
     shaped_.clear();
+    condensed_ = 1;
     lines_ = wraps()
                  ? BreakLines(shown, widthPx, [&](const QString& s) { return measure.width(s); })
                  : QStringList{shown};
     linesWidthPx_ = widthPx;
+    const auto hasText = [](const QString& line) { return !line.trimmed().isEmpty(); };
+    // A place that shows the first line but not half of the second's letters.
+    const bool oneLinePlace =
+        heightTw_ / TwipsPerPixel() < measure.lineHeight() + measure.ascent() / 2;
+    if (wraps() && oneLinePlace && !shown.contains(u'\n') &&
+        std::count_if(lines_->begin(), lines_->end(), hasText) > 1) {
+        // The words that show: trailing blanks take no room.
+        qsizetype end = shown.size();
+        while (end > 0 && shown[end - 1] == u' ')
+            --end;
+        const double wide = measure.width(QStringView(shown).left(end));
+        if (wide > 0 && widthPx > 0) {
+            condensed_ = std::min(1.0, widthPx / wide);
+            lines_ = QStringList{shown.left(end)};
+        }
+    }
     return *lines_;
+}
+
+double Label::Condensed() const {
+    (void)lines();
+    return condensed_;
 }
 
 const std::vector<ShapedLine>& Label::shapedLines() const {

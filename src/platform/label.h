@@ -51,6 +51,11 @@ public:
     // The lines the caption is broken into at the current width (for painting
     // and for tests of the line breaking).
     [[nodiscard]] QStringList wrappedLines() const;
+    // How much the lines are narrowed to fit: 1 unless a one-line label's
+    // caption is wider than the label in our face, which is then drawn
+    // condensed to the label's width instead of breaking onto a line the
+    // label's height does not show.
+    [[nodiscard]] double Condensed() const;
 
     // Line breaking inside a width: words never split unless one alone is too
     // wide; a run of blanks keeps its width, and one that does not fit ends the
@@ -82,6 +87,7 @@ private:
     mutable std::optional<QStringList> lines_;
     mutable std::vector<ShapedLine> shaped_; // the lines ready to paint, once painted
     mutable double linesWidthPx_ = 0;
+    mutable double condensed_ = 1;
 };
 
 } // namespace nbx

@@ -2,6 +2,7 @@
 
 #include "platform/container.h"
 #include "platform/screen.h"
+#include "platform/stacking.h"
 
 #include <QPainter>
 #include <cmath>
@@ -42,7 +43,7 @@ LineShape::LineShape(Form& form, Container& container, const LineShapeSpec& desi
     y2Tw_ = s.toTwipsY(design.y2);
     widget_ = new LineWidget(*this);
     widget_->setParent(container.host());
-    widget_->lower();
+    StackAsStored(widget_);
     place();
     widget_->setVisible(visible_);
 }

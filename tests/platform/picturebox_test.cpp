@@ -137,6 +137,8 @@ class ClippedLineTest : public PictureBoxTest, public testing::WithParamInterfac
 TEST_P(ClippedLineTest, PaintsOnlyThePixelsOfTheLine) {
     const ClippedLine& line = GetParam();
     PictureBox& box = *window.plot;
+    // Only the line is looked for: the label's digit is drawn in black too.
+    window.mark->setVisible(false);
     box.Line(line.x1, line.y1, line.x2, line.y2);
     const QImage shot = surface();
     // A point is inked when one of the four pixels at the pixel corner nearest

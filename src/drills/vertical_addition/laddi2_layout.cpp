@@ -93,7 +93,7 @@ struct RowDesign {
     const char* upperSign; // underlined before the upper box
 };
 const std::array<RowDesign, 4> kRows{{
-    {1, "Label9", "Label11", "Label13", " for          0<Q", nullptr, "Label60", "Label57"},
+    {1, "Label9", "Label11", "Label13", " for         0<Q", nullptr, "Label60", "Label57"},
     {4, "Label15", "Label17", "Label19", " for", "Label20", "Label61", "Label58"},
     {8, "Label21", "Label22", "Label23", " for", "Label37", nullptr, "Label59"},
     {12, "Label51", "Label52", "Label53", " for", "Label54", nullptr, "Label80"},

@@ -103,7 +103,7 @@ TEST_F(Laddi2Test, StartTimerPosesUncoversThenColoursForkert) {
 
 TEST_F(Laddi2Test, StoredCaptionsAndTheFirstStepBreakingAfterItsHeading) {
     EXPECT_EQ(w.Caption(), "Numbrix - Lodret addition - Niveau 2");
-    EXPECT_EQ(caption("Label13"), " for          0<Q");
+    EXPECT_EQ(caption("Label13"), " for         0<Q");
     EXPECT_EQ(caption("Label19"), " for");
     EXPECT_EQ(caption("Label38"),
               "Adder de ovenstående linier lodret og skriv de nye forskrifter i rubrikkerne "
@@ -174,7 +174,7 @@ TEST_F(Laddi2Test, UnderlinedSignsStandOnTheirCharacters) {
         int at;
     };
     for (const Case& c : {Case{"Label62", "Label1", 21}, Case{"Label63", "Label43", 21},
-                          Case{"Label60", "Label13", 15}, Case{"Label61", "Label20", 0},
+                          Case{"Label60", "Label13", 14}, Case{"Label61", "Label20", 0},
                           Case{"Label59", "Label37", 2}}) {
         SCOPED_TRACE(c.sign);
         const auto& sign = *w.Find<Label>(QString::fromLatin1(c.sign));
