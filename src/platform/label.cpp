@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 namespace nbx {
 
@@ -207,14 +208,17 @@ QStringList Label::BreakLines(const QString& text, double widthPx,
             }
             if (blank) {
                 // The blanks fill the rest of the line and every further line
-                // they fill whole; what is left of them is dropped, and what
-                // follows starts anew.
+                // they fill whole; what is left of them opens the next line, so
+                // a long run leaves empty lines and moves the text after it on
+                // as far as its blanks reach.
+                const double blankWidth = tokenWidth / static_cast<double>(token.size());
                 double rest = tokenWidth - (widthPx - lineWidth);
                 lines << line;
-                line.clear();
-                lineWidth = 0;
                 for (; widthPx > 0 && rest >= widthPx; rest -= widthPx)
                     lines << QString();
+                const auto left = static_cast<qsizetype>(std::lround(rest / blankWidth));
+                line = QString(left, QLatin1Char(' '));
+                lineWidth = blankWidth * static_cast<double>(left);
                 continue;
             }
             if (!line.isEmpty())
@@ -231,7 +235,9 @@ QStringList Label::BreakLines(const QString& text, double widthPx,
                 lineWidth = measure(line);
             }
         }
-        lines << line;
+        // Blanks that only overflow the last line show nothing: no line of their own.
+        if (lines.isEmpty() || !line.trimmed().isEmpty() || line.isEmpty())
+            lines << line;
     }
     return lines;
 }

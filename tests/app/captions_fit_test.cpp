@@ -77,9 +77,6 @@ const Exception kExceptions[] = {
      "bracket stays whole on screen"},
     {WindowId::tomto, "Label12",
      "the closing bracket is stored 15 twips inside the right edge of the box before it"},
-    {WindowId::Rødder, "Label28",
-     "the help text's second sentence, after its run of blanks, lies on the line of Label6 and "
-     "its \"Vis\" as the line breaking sets it; the same before the stored face was used"},
 };
 
 bool Excepted(WindowId window, const QString& control) {

@@ -126,12 +126,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BreakCase{"fits", "ab cd", 5, {"ab cd"}},
                       BreakCase{"word moves on", "ab cd", 4, {"ab ", "cd"}},
                       BreakCase{"blank run keeps its width", "ab   cd", 7, {"ab   cd"}},
-                      BreakCase{"blank run too long ends the line",
+                      BreakCase{"blank run too long ends the line and opens the next",
                                 "ab"
                                 "     "
                                 ".",
                                 6,
-                                {"ab", "."}},
+                                {"ab", " ."}},
                       BreakCase{"blank run fills whole lines it spans",
                                 "ab"
                                 "                "
@@ -145,7 +145,13 @@ INSTANTIATE_TEST_SUITE_P(
                                 "        "
                                 "Next",
                                 8,
-                                {"on   .", "Next"}},
+                                {"on   .", "      ", "Next"}},
+                      BreakCase{"what a run leaves of a line pushes the next word on",
+                                "ab"
+                                "       "
+                                "cd",
+                                5,
+                                {"ab", "    ", "cd"}},
                       BreakCase{"long word is split", "abcdefgh", 3, {"abc", "def", "gh"}},
                       BreakCase{"empty", "", 5, {""}}),
     test::RowName<BreakCase>);
@@ -159,16 +165,19 @@ namespace {
 class TextLayout : public test::UiTest {};
 
 // Stored help texts were written for the stored layouts' default face: their
-// runs of blanks must still end lines where the text was written to break.
+// runs of blanks must still end lines where the text was written to break, and
+// what a run leaves of a line indents the next as written ("I" stands over the
+// "II" of the label below, which begins with three blanks).
 TEST_F(TextLayout, BlankRunsBreakHelpTextsWhereWritten) {
     const TextMeasure measure(FontSpec{});
     const QString text = "Koordinatsættene til de to kendte punkter bliver dermed      I  (0, y1), "
                          "hvor y1 er skæringen med y - aksen    og      ";
     const QStringList lines =
         Label::BreakLines(text, 3975 / 15.0, [&](const QString& s) { return measure.width(s); });
-    ASSERT_EQ(lines.size(), 2);
+    ASSERT_EQ(lines.size(), 2) << lines.join(u'|').toStdString();
     EXPECT_TRUE(lines[0].endsWith("dermed"));
-    EXPECT_TRUE(lines[1].startsWith("I  (0, y1)"));
+    EXPECT_TRUE(lines[1].startsWith("  ")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].trimmed().startsWith("I  (0, y1)"));
 }
 
 // A label paints in its own font, never in properties inherited from the
