@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
+    clang libclang-rt-dev
     qt6-base-dev libgl-dev
     libgtest-dev libbenchmark-dev
     fonts-liberation fonts-dejavu-core

@@ -3,9 +3,11 @@
 // Backspace and Alt chords, clicking whatever can be clicked, the start timer,
 // the topic menu and back). After every action the program still runs, no
 // text a student can see holds "nan", "inf" or a lone "-0", the verdict slot
-// shows nothing, "RIGTIGT" or "FORKERT" in a state the button column allows,
-// and no handler took longer than a generous bound. A failure prints the seed
-// and the actions, so the case can be replayed.
+// shows nothing, "RIGTIGT" or "FORKERT" in a state the button column allows.
+// A handler that never returns is caught by the test's time limit (set where
+// the tests are registered with CTest), not by a clock here: how long an
+// action takes says more about the machine than about the program. A failure
+// prints the seed and the actions, so the case can be replayed.
 //
 // NUMBRIX_RANDOM_ACTIONS raises the number of actions per window for long
 // runs; NUMBRIX_RANDOM_SEED picks another stream.
@@ -14,12 +16,12 @@
 #include "app/windows.h"
 #include "drills/exercise_properties.h"
 #include "exercise/exercise_window.h"
+#include "platform/numbers.h"
 #include "support/ui_test.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QRegularExpression>
-#include <chrono>
 #include <cstdlib>
 #include <random>
 #include <sstream>
@@ -38,13 +40,6 @@ std::uint64_t Seed() {
         return std::strtoull(s, nullptr, 10);
     return 20261214;
 }
-
-// Handlers run to completion on the one thread: a handler slower than this
-// under the sanitizers on a busy two-core machine is taken for an endless
-// loop; handlers here take about a millisecond. A menu detour builds two
-// windows from their stored layouts, which takes longer on a loaded machine.
-constexpr auto kHandlerBound = std::chrono::milliseconds(1000);
-constexpr auto kNavigationBound = std::chrono::milliseconds(5000);
 
 const QRegularExpression kNotANumber(QStringLiteral(R"((?<![A-Za-z])(nan|inf)(?![A-Za-z]))"),
                                      QRegularExpression::CaseInsensitiveOption);
@@ -74,13 +69,26 @@ struct ActionLog {
     }
 };
 
-// Test names are plain ASCII.
+// Test names are plain ASCII: the window's class name with its Danish letters spelt out.
 std::string AsciiName(WindowId id) {
-    static const char* const names[] = {"dlinie", "Lininter", "Konvert", "afsaet", "Vaddi1",
-                                        "Vaddi2", "Vaddi3",   "Laddi1",  "Laddi2", "Roedder",
-                                        "Topp",   "Rogt",     "Diff",    "Gtm",    "Integ",
-                                        "Integ2", "Brok",     "tomto"};
-    return names[static_cast<int>(id) - static_cast<int>(WindowId::dlinie)];
+    std::string name;
+    for (const QChar ch : TheWindow(id).Name()) {
+        switch (ch.unicode()) {
+        case u'æ':
+            name += "ae";
+            break;
+        case u'ø':
+            name += "oe";
+            break;
+        case u'å':
+            name += "aa";
+            break;
+        default:
+            name +=
+                ch.isLetterOrNumber() && ch.unicode() < 128 ? static_cast<char>(ch.unicode()) : '_';
+        }
+    }
+    return name;
 }
 
 // Labels a window's property row allows a minus before a substituted 0 (a
@@ -92,11 +100,25 @@ QStringList MinusZeroLabels(WindowId id) {
     return {};
 }
 
-class RandomActions : public test::UiTest, public testing::WithParamInterface<WindowId> {
+// A window under one regional decimal separator.
+struct RandomCase {
+    WindowId window;
+    QChar separator;
+};
+void PrintTo(const RandomCase& c, std::ostream* os) {
+    *os << AsciiName(c.window) << " with '" << static_cast<char>(c.separator.unicode()) << "'";
+}
+
+class RandomActions : public test::UiTest, public testing::WithParamInterface<RandomCase> {
 protected:
     std::mt19937_64 rng;
 
-    Form& form() { return TheWindow(GetParam()); }
+    void SetUp() override {
+        test::UiTest::SetUp();
+        PinDecimalSeparator(GetParam().separator);
+    }
+    static WindowId window() { return GetParam().window; }
+    Form& form() { return TheWindow(window()); }
 
     template <class T> std::vector<T*> usable() {
         std::vector<T*> found;
@@ -134,11 +156,10 @@ protected:
         const auto& loaded = Program::instance().LoadedForms();
         const auto& entries = TopicEntries();
         for (int position = 0; position < kTopicEntryCount; ++position) {
-            if (entries[position].kind != EntryKind::Topic ||
-                entries[position].target != GetParam())
+            if (entries[position].kind != EntryKind::Topic || entries[position].target != window())
                 continue;
             for (WindowId id : MainWindows())
-                if (!loaded.empty() && &TheWindow(id) == loaded.front() && id != GetParam()) {
+                if (!loaded.empty() && &TheWindow(id) == loaded.front() && id != window()) {
                     ChooseTopicEntry(id, position);
                     test::Settle();
                     break;
@@ -151,8 +172,7 @@ protected:
         }
     }
 
-    // Runs one action; returns whether it navigated.
-    bool act(ActionLog& log) {
+    void act(ActionLog& log) {
         switch (roll(10)) {
         case 0:
         case 1:
@@ -161,33 +181,33 @@ protected:
             if (!box || roll(2) == 0)
                 box = pick(usable<TextBox>());
             if (!box)
-                return false;
+                return;
             const QString text = randomText();
             log.add("type '" + text.left(40).toStdString() + "' into " + box->Name().toStdString());
             test::Type(*box, text);
-            return false;
+            return;
         }
         case 3: { // a key on the focused control
             WidgetControl* focused = form().ActiveControl();
             if (!focused)
-                return false;
+                return;
             static const std::pair<int, const char*> keys[] = {
                 {Qt::Key_Return, "Enter"}, {Qt::Key_Tab, "Tab"}, {Qt::Key_Backspace, "Backspace"}};
             const auto& [key, name] = keys[roll(3)];
             log.add(std::string(name) + " on " + focused->Name().toStdString());
             sendKey(focused->widget(), key, Qt::NoModifier, key == Qt::Key_Return ? "\r" : "");
-            return false;
+            return;
         }
         case 4: { // an Alt chord
             WidgetControl* focused = form().ActiveControl();
             if (!focused)
-                return false;
+                return;
             const QChar letter(u'A' + roll(26));
             log.add(std::string("Alt+") + letter.toLatin1() + " on " +
                     focused->Name().toStdString());
             sendKey(focused->widget(), Qt::Key_A + (letter.unicode() - u'A'), Qt::AltModifier,
                     QString(letter).toLower());
-            return false;
+            return;
         }
         case 5:
         case 6:
@@ -196,7 +216,7 @@ protected:
                 if (OptionButton* option = pick(usable<OptionButton>())) {
                     log.add("click option " + option->Name().toStdString());
                     option->Click();
-                    return false;
+                    return;
                 }
             }
             if (CommandButton* button = pick(usable<CommandButton>())) {
@@ -204,7 +224,7 @@ protected:
                         button->Caption().toStdString());
                 button->Click();
             }
-            return false;
+            return;
         }
         case 8: { // the start timer, if it is still waiting
             for (Control* c : form().EnumerateControls())
@@ -212,24 +232,24 @@ protected:
                     log.add("fire " + timer->Name().toStdString());
                     timer->Fire();
                 }
-            return false;
+            return;
         }
         default: { // away through the topic menu (never "Luk") and back
             if (roll(3) != 0)
-                return false;
+                return;
             const auto& entries = TopicEntries();
             const int position = roll(kTopicEntryCount);
             if (entries[position].kind != EntryKind::Topic &&
                 entries[position].kind != EntryKind::Help)
-                return false;
-            const std::optional<int> own = TopicMenuOf(GetParam()).ownTopic;
+                return;
+            const std::optional<int> own = TopicMenuOf(window()).ownTopic;
             if (own && *own == position)
-                return false;
+                return;
             log.add(std::string("menu ") + entries[position].caption + " and back");
-            ChooseTopicEntry(GetParam(), position);
+            ChooseTopicEntry(window(), position);
             test::Settle();
             comeBack();
-            return true;
+            return;
         }
         }
     }
@@ -279,34 +299,44 @@ protected:
 };
 
 TEST_P(RandomActions, NothingAStudentDoesBreaksTheWindow) {
-    const std::uint64_t seed = Seed() + static_cast<std::uint64_t>(GetParam());
+    const std::uint64_t seed = Seed() + static_cast<std::uint64_t>(window());
     rng.seed(seed);
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     form().Show();
     test::Settle();
     ActionLog log;
-    const QStringList minusZero = MinusZeroLabels(GetParam());
+    const QStringList minusZero = MinusZeroLabels(window());
     const int count = ActionCount();
     for (int i = 0; i < count && !HasFatalFailure(); ++i) {
-        const auto started = std::chrono::steady_clock::now();
-        const bool navigated = act(log);
-        const auto took = std::chrono::steady_clock::now() - started;
-        ASSERT_LT(took, navigated ? kNavigationBound : kHandlerBound)
-            << "action " << i << " took too long\n"
-            << log.text();
+        act(log);
         check(log, minusZero);
     }
 }
 
+// Every exercise window the program has, as its window registry holds them, so that a window
+// added later is driven too. Making a window object builds no widgets, so this runs before
+// the application object exists.
 std::vector<WindowId> ExerciseWindows() {
     std::vector<WindowId> ids;
-    for (int i = static_cast<int>(WindowId::dlinie); i <= static_cast<int>(WindowId::tomto); ++i)
-        ids.push_back(static_cast<WindowId>(i));
+    for (int i = 0; i < kWindowCount; ++i) {
+        const auto id = static_cast<WindowId>(i);
+        if (dynamic_cast<ExerciseWindowBase*>(&TheWindow(id)))
+            ids.push_back(id);
+    }
     return ids;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryWindow, RandomActions, testing::ValuesIn(ExerciseWindows()),
-                         [](const auto& info) { return AsciiName(info.param); });
+std::vector<RandomCase> Cases(QChar separator) {
+    std::vector<RandomCase> cases;
+    for (WindowId id : ExerciseWindows())
+        cases.push_back({id, separator});
+    return cases;
+}
+std::string CaseName(const testing::TestParamInfo<RandomCase>& info) {
+    return AsciiName(info.param.window);
+}
+INSTANTIATE_TEST_SUITE_P(DecimalComma, RandomActions, testing::ValuesIn(Cases(u',')), CaseName);
+INSTANTIATE_TEST_SUITE_P(DecimalPoint, RandomActions, testing::ValuesIn(Cases(u'.')), CaseName);
 
 } // namespace
 } // namespace nbx

@@ -1,8 +1,11 @@
 // Properties every exercise window keeps over many random exercises: each
 // exercise is made without hanging and shows no "nan", "inf" or lone "-0";
-// the answer "&Giv svaret" writes, typed back as a student types it, is
-// judged right; and the same answer with one box off by 0.01 is judged wrong
-// with that box red. Each window joins from its own test file (see
+// right after "&Giv svaret", "&OK" (where the student can still reach it
+// without typing) judges the given answer right; the answer "&Giv svaret"
+// writes, typed back as a student types it, is judged right; and the same
+// answer with one box off by 0.01 is judged wrong with that box red. All of it
+// holds with a decimal comma and with a decimal point as the regional
+// separator. Each window joins from its own test file (see
 // exercise_properties.h).
 
 #include "drills/exercise_properties.h"
@@ -78,9 +81,6 @@ int RegisterPropertyWindow(PropertyWindow row) {
 const std::vector<PropertyWindow>& PropertyWindows() {
     return rows();
 }
-void PrintTo(const PropertyWindow& row, std::ostream* os) {
-    *os << row.name;
-}
 } // namespace test
 
 namespace {
@@ -123,8 +123,23 @@ const QRegularExpression kNotANumber(QStringLiteral(R"((?<![A-Za-z])(nan|inf)(?!
 // number and not a minus before a substituted 0 in a product ("-0*6").
 const QRegularExpression kNegativeZero(QStringLiteral(R"((?<![\d,.])-0(?![\d,.*·]))"));
 
-class ExerciseProperties : public test::UiTest, public testing::WithParamInterface<PropertyWindow> {
+// A window's row under one regional decimal separator.
+struct PropertyCase {
+    PropertyWindow row;
+    QChar separator;
+};
+void PrintTo(const PropertyCase& c, std::ostream* os) {
+    *os << c.row.name << " with '" << static_cast<char>(c.separator.unicode()) << "'";
+}
+
+class ExerciseProperties : public test::UiTest, public testing::WithParamInterface<PropertyCase> {
 protected:
+    void SetUp() override {
+        test::UiTest::SetUp();
+        PinDecimalSeparator(GetParam().separator);
+    }
+    const PropertyWindow& window() const { return GetParam().row; }
+
     template <class T> T& control(const QString& name) {
         T* c = form->Find<T>(name);
         if (!c)
@@ -143,35 +158,60 @@ protected:
             form->Unload();
             test::Settle();
             form->Show();
-            test::FireTimer(control<Timer>(GetParam().timer));
+            test::FireTimer(control<Timer>(window().timer));
         } else {
-            test::Click(control<CommandButton>(GetParam().newExercise));
+            test::Click(control<CommandButton>(window().newExercise));
         }
-        if (GetParam().beforeTyping)
-            GetParam().beforeTyping(*form);
-        if (GetParam().chooseOption)
-            GetParam().chooseOption(*form, attempt);
+        if (window().beforeTyping)
+            window().beforeTyping(*form);
+        if (window().chooseOption)
+            window().chooseOption(*form, attempt);
     }
     void expectCleanTexts(const char* when) {
         for (const auto& [name, text] : Texts(*form)) {
             EXPECT_FALSE(kNotANumber.match(text).hasMatch())
                 << when << ": " << name.toStdString() << " " << text.toStdString();
-            if (!GetParam().minusZeroLabels.contains(name)) {
+            if (!window().minusZeroLabels.contains(name)) {
                 EXPECT_FALSE(kNegativeZero.match(text).hasMatch())
                     << when << ": " << name.toStdString() << " " << text.toStdString();
             }
         }
     }
     std::optional<Verdict> verdict() const { return form->SeenVerdict(); }
+    static bool usable(const WidgetControl& control) {
+        return control.IsShowing() && control.Enabled();
+    }
+    QStringList boxTexts() {
+        QStringList texts;
+        for (TextBox* box : boxesInUse())
+            texts << box->Text();
+        return texts;
+    }
+    // Right after "&Giv svaret": "&OK", wherever the student can reach it without typing (at
+    // once, or after choosing the given answer's option where that leaves the boxes as they
+    // are), judges what the program wrote right.
+    void expectOkRightAfterGiving() {
+        const QStringList given = boxTexts();
+        auto& ok = control<CommandButton>(window().ok);
+        if (!usable(ok) && window().chooseOption) {
+            window().chooseOption(*form, PropertyWindow::Attempt::Given);
+            if (boxTexts() != given)
+                return; // the choice emptied boxes: only retyping reaches "&OK"
+        }
+        if (!usable(ok))
+            return;
+        ok.Click();
+        EXPECT_EQ(verdict(), Verdict::Right)
+            << "\"&OK\" right after \"&Giv svaret\": " << given.join(" | ").toStdString();
+    }
 
     std::unique_ptr<ExerciseWindowBase> form;
 };
 
 TEST_P(ExerciseProperties, GivenAnswerTypedBackIsRightAndOneHundredthOffIsWrong) {
-    const PropertyWindow& row = GetParam();
-    // The given answers carry the Danish decimal comma, which the student
-    // types as a comma.
-    ASSERT_EQ(DecimalSeparator(), QChar(u','));
+    const PropertyWindow& row = window();
+    // The given answers carry the regional separator, which the student types as it is shown.
+    ASSERT_EQ(DecimalSeparator(), GetParam().separator);
     form = row.make();
     form->Show();
     ReplayableRandom random(Stream());
@@ -195,10 +235,9 @@ TEST_P(ExerciseProperties, GivenAnswerTypedBackIsRightAndOneHundredthOffIsWrong)
         ASSERT_EQ(verdict(), Verdict::Wrong);
         test::Click(control<CommandButton>(row.give));
         // The boxes the given answer shows, which an option step may change.
-        QStringList given;
-        for (TextBox* box : boxesInUse())
-            given << box->Text();
+        const QStringList given = boxTexts();
         expectCleanTexts("given");
+        expectOkRightAfterGiving();
 
         random.replay();
         pose(visit, PropertyWindow::Attempt::Given);
@@ -239,8 +278,19 @@ TEST_P(ExerciseProperties, GivenAnswerTypedBackIsRightAndOneHundredthOffIsWrong)
 
 // The rows are read when the tests are registered, after every test file has
 // added its own.
-INSTANTIATE_TEST_SUITE_P(Windows, ExerciseProperties, testing::ValuesIn(test::PropertyWindows()),
-                         [](const auto& info) { return std::string(info.param.name); });
+std::vector<PropertyCase> Cases(QChar separator) {
+    std::vector<PropertyCase> cases;
+    for (const PropertyWindow& row : test::PropertyWindows())
+        cases.push_back({row, separator});
+    return cases;
+}
+std::string CaseName(const testing::TestParamInfo<PropertyCase>& info) {
+    return info.param.row.name;
+}
+INSTANTIATE_TEST_SUITE_P(DecimalComma, ExerciseProperties, testing::ValuesIn(Cases(u',')),
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(DecimalPoint, ExerciseProperties, testing::ValuesIn(Cases(u'.')),
+                         CaseName);
 
 } // namespace
 } // namespace nbx

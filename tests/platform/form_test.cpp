@@ -1,8 +1,13 @@
 #include "support/ui_test.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QImage>
+#include <QTimer>
+#include <chrono>
 #include <cmath>
+#include <functional>
 
 namespace nbx {
 namespace {
@@ -256,17 +261,37 @@ TEST_F(FormTest, OptionGroupClearsWithoutHandlersAndCodeChoiceRaisesClick) {
     EXPECT_EQ(form.optionClicks, 2);
 }
 
+// Runs the event loop as a running program does, waiting for events, until `done` holds or the
+// time is up. A timer due before the time is up has fired by then: Qt fires due timers in the
+// order they fall due, and the one that ends the wait falls due last. The program ending (its
+// last window unloaded) quits the loop early, so the loop starts again until the time is up.
+void RunEventLoopUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    const QDeadlineTimer deadline(limit);
+    while (!done() && !deadline.hasExpired()) {
+        QEventLoop loop;
+        QTimer check;
+        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+            if (done())
+                loop.quit();
+        });
+        check.start(1);
+        QTimer::singleShot(static_cast<int>(deadline.remainingTime()), &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+}
+
+// Long enough for any machine, however loaded; a passing run ends at the tick.
+constexpr std::chrono::seconds kTickLimit(30);
+
 TEST_F(FormTest, StartTimerFiresOnceAfterShowOnEveryLoad) {
     Timer::SetAutoStart(true);
     form.Show();
-    for (int i = 0; i < 200 && form.ticks == 0; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    RunEventLoopUntil([&] { return form.ticks > 0; }, kTickLimit);
     EXPECT_EQ(form.ticks, 1);
     form.Unload();
     Settle();
     form.Show();
-    for (int i = 0; i < 200 && form.ticks == 1; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    RunEventLoopUntil([&] { return form.ticks > 1; }, kTickLimit);
     EXPECT_EQ(form.ticks, 2);
     Timer::SetAutoStart(false);
 }
@@ -275,8 +300,8 @@ TEST_F(FormTest, UnloadBeforeTheTickCancelsIt) {
     Timer::SetAutoStart(true);
     form.Show();
     form.Unload();
-    for (int i = 0; i < 20; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    // Well past the 1 ms interval, with the loop waiting for the tick that must not come.
+    RunEventLoopUntil([] { return false; }, std::chrono::milliseconds(50));
     EXPECT_EQ(form.ticks, 0);
     Timer::SetAutoStart(false);
 }

@@ -284,8 +284,10 @@ Strokes TwoFunctionMarkerBlocks(const TwoFunctionExercise& e) {
     Strokes s;
     const MixedCell p3 = Cell(e.key, 2, kP);
     const double p3Price = p3.number().value_or(-5);
-    for (const auto& [plot, column] :
+    for (const auto& [plot, quantityColumn] :
          {std::pair{PlotSlot::Function1, kQ1}, std::pair{PlotSlot::Function2, kQ2}}) {
+        // A plain copy for the lambdas below: clang before 16 cannot capture a structured binding.
+        const auto column = quantityColumn;
         const auto q = [&](int row) { return Cell(e.key, row, column); };
         const auto p = [&](int row) { return *Cell(e.key, row, kP).number(); };
         AddMarkerBlock(s, plot, q(0), p(0));
