@@ -9,14 +9,6 @@ Diff::Diff()
     : ExerciseWindow(QStringLiteral("Diff"),
                      FormSpec{.caption = QStringLiteral("Numbrix - Differentialregning")}) {}
 
-void Diff::Form_Load() {
-    ui->Command15->setVisible(true);
-}
-
-void Diff::Timer1_Timer() {
-    Command15_Click();
-}
-
 // The plot cleared and framed with its axes and ticks, the help closed with
 // its revealed rows hidden again.
 void Diff::clearForExercise() {
@@ -41,18 +33,18 @@ void Diff::showExercise() {
     column_.Enter(FrameState::Posed);
     ClearAnswerBoxes();
     ui->Label5->setVisible(true);
-    ui->Label5->setCaption(texts.label5);
-    ui->Label49->setCaption(texts.label49);
-    ui->Label47->setCaption(texts.label47);
-    ui->Label37->setCaption(texts.label37);
+    ui->Label5->setCaption(texts.polynomial);
+    ui->Label49->setCaption(texts.panelPolynomial);
+    ui->Label47->setCaption(texts.substitution);
+    ui->Label37->setCaption(texts.derivative);
     ui->Label1->setVisible(true);
     ui->Label25->setVisible(true);
-    ui->Label25->setCaption(texts.label25);
+    ui->Label25->setCaption(texts.pointQ);
     ui->Text1->setVisible(true);
     ui->Text1->SetFocus();
     ui->Command15->setVisible(true);
-    ui->Label18->setCaption(texts.label18);
-    ui->Label7->setCaption(texts.label7);
+    ui->Label18->setCaption(texts.derivativeValue);
+    ui->Label7->setCaption(texts.substitutionLead);
     const CurveTrace trace = CurveTraceOf(exercise_);
     DrawCurve(
         *ui->Picture1, [this](double x) { return exercise_.P(x); }, trace.x0, kCurveStep,

@@ -21,17 +21,14 @@ struct DiffControls {
     CommandButton* Command1;  // "&Hjælp"
     CommandButton* Command13; // "&OK"
     CommandButton* Command14; // "&Giv svaret"
-    Timer* Timer1;
 };
 
 // The derivative window: the student types P'(q) of a quadratic or cubic
 // polynomial and sees the tangent.
 class Diff final : public ExerciseWindow<DiffControls> {
 public:
-    using Controls = DiffControls;
     Diff();
 
-    void Form_Load() override;
     void Command15_Click(); // "&Ny opgave"
     void Command13_Click(); // "&OK"
     void Command14_Click(); // "&Giv svaret"
@@ -39,7 +36,6 @@ public:
     void Command4_Click();  // first "Vis": the derivative
     void Command5_Click();  // second "Vis": the value at q
     void Command2_Click();  // "&Luk"
-    void Timer1_Timer();
 
     [[nodiscard]] const DerivativeExercise& Exercise() const { return exercise_; }
 

@@ -240,13 +240,14 @@ DerivativeTexts TextsOf(const DerivativeExercise& e) {
     const bool quadratic = e.degree() == Degree::Quadratic;
     const QString q = NumText(e.pointQ);
     return {
-        .label5 = polynomialText(e, 2, has(s, SpacedMinusB)),
-        .label25 = q,
-        .label49 = polynomialText(e, quadratic ? 1 : 2, false),
-        .label37 = derivativeText(e),
-        .label47 = substitutionText(e),
-        .label18 = QStringLiteral("P'(") + q + QStringLiteral(")=") + NumText(e.derivativeAtQ),
-        .label7 = QStringLiteral("For Q = ") + q + QStringLiteral(" fås"),
+        .polynomial = polynomialText(e, 2, has(s, SpacedMinusB)),
+        .pointQ = q,
+        .panelPolynomial = polynomialText(e, quadratic ? 1 : 2, false),
+        .derivative = derivativeText(e),
+        .substitution = substitutionText(e),
+        .derivativeValue =
+            QStringLiteral("P'(") + q + QStringLiteral(")=") + NumText(e.derivativeAtQ),
+        .substitutionLead = QStringLiteral("For Q = ") + q + QStringLiteral(" fås"),
     };
 }
 

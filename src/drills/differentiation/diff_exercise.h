@@ -40,13 +40,13 @@ inline constexpr double kLargestShownValue = 60;
 
 // The texts one exercise writes.
 struct DerivativeTexts {
-    QString label5;  // the polynomial
-    QString label25; // q after the statement's "Q ="
-    QString label49; // the panel's copy of the polynomial
-    QString label37; // the derivative with the numbers
-    QString label47; // the substitution of q
-    QString label18; // "P'(q)=F"
-    QString label7;  // "For Q = q fås"
+    QString polynomial;       // "P=" and the polynomial, over the statement
+    QString pointQ;           // q after the statement's "Q ="
+    QString panelPolynomial;  // the help panel's copy of the polynomial
+    QString derivative;       // the derivative with the numbers
+    QString substitution;     // q put into the derivative
+    QString derivativeValue;  // "P'(q)=F"
+    QString substitutionLead; // "For Q = q fås", before the substitution
 };
 [[nodiscard]] DerivativeTexts TextsOf(const DerivativeExercise& exercise);
 

@@ -43,16 +43,13 @@ struct GtmControls {
     CommandButton* Command1; // "&Ny opgave"
     CommandButton* Command2; // "&OK"
     CommandButton* Hjælp;    // "&Hjælp"
-    Label* Labelt;           // the verdict
     CommandButton* Command3; // "&Giv svaret"
-    Timer* Timer1;
 };
 
 // The cost-function window: one of AVC, TVC and MC is given, the student types
 // the coefficients of the other two.
 class Gtm final : public ExerciseWindow<GtmControls, CostFunction> {
 public:
-    using Controls = GtmControls;
     Gtm();
 
     void Command1_Click();  // "&Ny opgave"
@@ -77,6 +74,14 @@ public:
 
 private:
     void BuildWindow(Layout& layout) override;
+    // The stored layout's regions, in stored order.
+    void addAverageGivenPanel(Layout& layout, PictureBox* help);
+    void addTotalGivenPanel(Layout& layout, PictureBox* help);
+    void addMarginalGivenPanel(Layout& layout, PictureBox* help);
+    void addCostDiagram(Layout& layout, PictureBox* help);
+    void addFormulaRows(Layout& layout);
+    void addPlot(Layout& layout);
+    void addColumnAndPanels(Layout& layout);
     [[nodiscard]] std::array<TextBox*, 9> boxes() const;
     void startPass();
     void showExercise(const CostGeneration& generated, const PenCurve& givenQuadratic);

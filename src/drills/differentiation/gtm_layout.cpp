@@ -132,24 +132,15 @@ LabelSpec rowText(const char* name, float left, float top, float width, float he
     spec.index = index;
     return spec;
 }
-LabelSpec fitted(LabelSpec spec) {
-    spec.autoSize = true;
-    return spec;
-}
 // A raised exponent of the window's formula rows: bold 8.25 pt, 120 twips up.
 LabelSpec rowExponent(const char* name, float left, float top, const char* caption) {
-    return fitted(TextLabelSpec(QString::fromLatin1(name), left, top, 120, 195,
-                                QString::fromLatin1(caption), kBoldFont));
+    return AutoSized(TextLabelSpec(QString::fromLatin1(name), left, top, 120, 195,
+                                   QString::fromLatin1(caption), kBoldFont));
 }
 
 TextBoxSpec box(const char* name, float left, float top, int tabIndex) {
     TextBoxSpec spec = AnswerBoxSpec(QString::fromLatin1(name), left, top, 735, 360, tabIndex);
     spec.font = FontSpec{.size = 9.75f};
-    return spec;
-}
-
-template <class Spec> Spec inTabOrder(Spec spec, int tabIndex) {
-    spec.tabIndex = tabIndex;
     return spec;
 }
 
@@ -162,12 +153,22 @@ const QString kLuk = QStringLiteral("Luk");
 void Gtm::BuildWindow(Layout& l) {
     Controls& c = NewControls();
 
-    // The help container over the plot.
-    c.Picturehlp = l.add(inTabOrder(HelpPanelSpec("Picturehlp", 120, 2280, 7695, 3735), 13));
-    PictureBox* h = c.Picturehlp;
+    // The help container over the plot holds the three panels and the cost
+    // diagram.
+    c.Picturehlp = l.add(WithTab(HelpPanelSpec("Picturehlp", 120, 2280, 7695, 3735), 13));
+    addAverageGivenPanel(l, c.Picturehlp);
+    addTotalGivenPanel(l, c.Picturehlp);
+    addMarginalGivenPanel(l, c.Picturehlp);
+    addCostDiagram(l, c.Picturehlp);
+    addFormulaRows(l);
+    addPlot(l);
+    addColumnAndPanels(l);
+}
 
-    // The AVC-given panel.
-    c.PictureHlpGen = l.add(panelSpec("PictureHlpGen"), h);
+// The AVC-given panel.
+void Gtm::addAverageGivenPanel(Layout& l, PictureBox* help) {
+    Controls& c = *ui;
+    c.PictureHlpGen = l.add(panelSpec("PictureHlpGen"), help);
     PictureBox* p = c.PictureHlpGen;
     AddHeadings(l, p, "label31", "Line5", 1320, "Label32", "Line7");
     AddTexts(l, p,
@@ -254,10 +255,13 @@ void Gtm::BuildWindow(Layout& l) {
             {4, Part::Fixed, "Q ", 960, 1200, 160},
             {5, Part::Number, "", 1290, 1200}},
            kCentredNumbers);
+}
 
-    // The TVC-given panel.
-    c.Picture3 = l.add(panelSpec("Picture3"), h);
-    p = c.Picture3;
+// The TVC-given panel.
+void Gtm::addTotalGivenPanel(Layout& l, PictureBox* help) {
+    Controls& c = *ui;
+    c.Picture3 = l.add(panelSpec("Picture3"), help);
+    PictureBox* p = c.Picture3;
     AddHeadings(l, p, "Label56", "Line11", 1340, "Label58", "Line12");
     AddTexts(l, p,
              {{"Label60", "Divider TVC-fuktionen med Q", 1200, 360, 2175},
@@ -342,10 +346,13 @@ void Gtm::BuildWindow(Layout& l) {
             {4, Part::Fixed, "Q ", 1200, 1200, 160},
             {5, Part::Number, "", 1440, 1200}},
            kLeftNumbers);
+}
 
-    // The MC-given panel.
-    c.Picture6 = l.add(panelSpec("Picture6"), h);
-    p = c.Picture6;
+// The MC-given panel.
+void Gtm::addMarginalGivenPanel(Layout& l, PictureBox* help) {
+    Controls& c = *ui;
+    c.Picture6 = l.add(panelSpec("Picture6"), help);
+    PictureBox* p = c.Picture6;
     AddHeadings(l, p, "Label53", "Line13", 1320, "Label55", "Line14");
     AddTexts(l, p, {{"Label57", "Integrér MC-funktionen", 1320, 360, 1815}});
     // The integral sign hides the "S" under it with its white background.
@@ -382,7 +389,7 @@ void Gtm::BuildWindow(Layout& l) {
                                         [this] { Command12_Click(); }),
                         p);
     c.Picture7 = l.add(SolutionBoxSpec("Picture7", 2400, 600, 2055, 1215), p);
-    b = c.Picture7;
+    PictureBox* b = c.Picture7;
     AddRow(l, c.rbc, "rbc", b,
            {{0, Part::Fixed, "TVC =", 0, 120, 495},
             {1, Part::Fixed, "ò", 480, 90, 100, 255, nullptr, true},
@@ -445,15 +452,19 @@ void Gtm::BuildWindow(Layout& l) {
             {4, Part::Fixed, "Q", 1320, 480, 160},
             {5, Part::Number, "", 1560, 480}},
            kLeftNumbers);
+}
 
-    // The cost diagram: box labels, arrow labels, arrows and rules.
+// The cost diagram: box labels, arrow labels, arrows and rules, and the two
+// texts of the route.
+void Gtm::addCostDiagram(Layout& l, PictureBox* help) {
+    Controls& c = *ui;
     const auto diagramText = [&](const char* name, float left, float top, float width, float height,
                                  const char* caption, bool autoSize = false) {
         LabelSpec spec = PanelTextSpec(QString::fromLatin1(name), left, top, width, height,
                                        QString::fromUtf8(caption));
         spec.transparent = false;
         spec.autoSize = autoSize;
-        return l.add(spec, h);
+        return l.add(spec, help);
     };
     c.Label25 = diagramText("Label25", 0, 360, 615, 495, "Marginal    (MC)");
     c.Label26 = diagramText("Label26", 1230, 360, 450, 495, "Total (TVC)");
@@ -467,48 +478,51 @@ void Gtm::BuildWindow(Layout& l) {
     LabelSpec diagramIntegral =
         PanelTextSpec("Label28", 600, 730, 135, 255, glyph::IntegralSymbol, kSymbol12Font);
     diagramIntegral.transparent = false;
-    l.add(diagramIntegral, h);
+    l.add(diagramIntegral, help);
     diagramText("Label30", 1810, 735, 495, 195, "AVC*Q", true);
-    AddArrow(l, c.Line1, "Line1", h,
+    AddArrow(l, c.Line1, "Line1", help,
              {{600, 720, 1080, 720},
               {1080, 600, 1080, 840},
               {1080, 600, 1200, 720},
               {1200, 720, 1080, 840}});
     AddArrow(
-        l, c.Line2, "Line2", h,
+        l, c.Line2, "Line2", help,
         {{720, 480, 1200, 480}, {720, 360, 720, 600}, {720, 360, 600, 480}, {600, 480, 720, 600}});
-    AddArrow(l, c.Line3, "Line3", h,
+    AddArrow(l, c.Line3, "Line3", help,
              {{1680, 480, 2160, 480},
               {2160, 360, 2280, 480},
               {2280, 480, 2160, 600},
               {2160, 600, 2160, 360}});
-    AddArrow(l, c.Line4, "Line4", h,
+    AddArrow(l, c.Line4, "Line4", help,
              {{1800, 720, 2280, 720},
               {1800, 600, 1800, 840},
               {1680, 720, 1800, 840},
               {1800, 600, 1680, 720}});
-    l.add(RuleSpec("Line9", 720, 1200, 240), h);
-    l.add(RuleSpec("Line10", 1800, 2100, 240), h);
-    l.add(RuleSpec("Line6", 120, 3000, 1080), h);
-    l.add(LineShapeSpec{.name = "Line8", .x1 = 3075, .y1 = 3480, .x2 = 3075, .y2 = 120}, h);
+    l.add(RuleSpec("Line9", 720, 1200, 240), help);
+    l.add(RuleSpec("Line10", 1800, 2100, 240), help);
+    l.add(RuleSpec("Line6", 120, 3000, 1080), help);
+    l.add(LineShapeSpec{.name = "Line8", .x1 = 3075, .y1 = 3480, .x2 = 3075, .y2 = 120}, help);
     LabelSpec text0 = PanelTextSpec("Labelhlp", 120, 1200, 2775, 1455,
                                     RouteOf(CostFunction::Marginal).text0.mid(1));
     text0.index = 0;
-    l.add(c.Labelhlp, text0, h);
+    l.add(c.Labelhlp, text0, help);
     LabelSpec text1 = PanelTextSpec("Labelhlp", 120, 2640, 3015, 975,
                                     RouteOf(CostFunction::Average).text1.mid(1));
     text1.index = 1;
-    l.add(c.Labelhlp, text1, h);
+    l.add(c.Labelhlp, text1, help);
+}
 
-    // The three formula rows and the statement.
+// The three formula rows and the statement.
+void Gtm::addFormulaRows(Layout& l) {
+    Controls& c = *ui;
     LabelSpec avc = rowText("Label1", 480, 240, 1335, 255, "Gennemsnit:");
     avc.foreColor = RGB(0, 128, 0);
     l.add(avc);
     l.add(rowText("Label17", 1920, 240, 615, 255, "AVC="));
     c.Text1 = l.add(box("Text1", 2520, 240, 1));
-    l.add(fitted(rowText("Label4", 3360, 240, 180, 240, "Q")));
+    l.add(AutoSized(rowText("Label4", 3360, 240, 180, 240, "Q")));
     l.add(rowExponent("Label2", 3525, 120, "2"));
-    l.add(fitted(rowText("Label84", 3720, 240, 135, 240, "+")));
+    l.add(AutoSized(rowText("Label84", 3720, 240, 135, 240, "+")));
     c.Text2 = l.add(box("Text2", 3840, 240, 2));
     l.add(rowText("Label3", 4680, 240, 375, 255, "Q +"));
     c.Text3 = l.add(box("Text3", 5040, 240, 3));
@@ -518,13 +532,13 @@ void Gtm::BuildWindow(Layout& l) {
     l.add(tvc);
     l.add(rowText("Label18", 1920, 840, 615, 255, "TVC="));
     c.Text4 = l.add(box("Text4", 2520, 840, 4));
-    l.add(fitted(rowText("Label7", 3360, 840, 180, 240, "Q")));
+    l.add(AutoSized(rowText("Label7", 3360, 840, 180, 240, "Q")));
     l.add(rowExponent("Label6", 3525, 720, "3"));
-    l.add(fitted(rowText("Label24", 3720, 840, 135, 240, "+", 1)));
+    l.add(AutoSized(rowText("Label24", 3720, 840, 135, 240, "+", 1)));
     c.Text5 = l.add(box("Text5", 3840, 840, 5));
-    l.add(fitted(rowText("Label10", 4680, 840, 180, 240, "Q")));
+    l.add(AutoSized(rowText("Label10", 4680, 840, 180, 240, "Q")));
     l.add(rowExponent("Label8", 4845, 720, "2"));
-    l.add(fitted(rowText("Label24", 4920, 840, 135, 375, "+", 4)));
+    l.add(AutoSized(rowText("Label24", 4920, 840, 135, 375, "+", 4)));
     c.Text6 = l.add(box("Text6", 5040, 840, 6));
     l.add(rowText("Label11", 5880, 840, 255, 255, "Q"));
 
@@ -533,17 +547,20 @@ void Gtm::BuildWindow(Layout& l) {
     l.add(mc);
     l.add(rowText("Label19", 1920, 1440, 495, 255, "MC="));
     c.Text7 = l.add(box("Text7", 2520, 1440, 7));
-    l.add(fitted(rowText("Label12", 3360, 1440, 180, 240, "Q")));
+    l.add(AutoSized(rowText("Label12", 3360, 1440, 180, 240, "Q")));
     l.add(rowExponent("Label13", 3525, 1320, "2"));
-    l.add(fitted(rowText("Label24", 3720, 1440, 135, 375, "+", 2)));
+    l.add(AutoSized(rowText("Label24", 3720, 1440, 135, 375, "+", 2)));
     c.Text8 = l.add(box("Text8", 3840, 1440, 8));
     l.add(rowText("Label14", 4680, 1440, 375, 255, "Q +"));
     c.Text9 = l.add(box("Text9", 5040, 1440, 9));
 
     l.add(rowText("Label83", 600, 1920, 7335, 255,
                   "Bestem koeficienterne til forskrifterne for de to manglende funktioner."));
+}
 
-    // The plot, its tick marks and axis numbers beside it.
+// The plot, its tick marks and axis numbers beside it.
+void Gtm::addPlot(Layout& l) {
+    Controls& c = *ui;
     c.Picture1 = l.add(PictureBoxSpec{.name = "Picture1",
                                       .left = 480,
                                       .top = 2280,
@@ -572,32 +589,24 @@ void Gtm::BuildWindow(Layout& l) {
                                                      {"Line33", 405, 3120, 485, 3120},
                                                      {"Line34", 360, 2280, 480, 2280}})
         l.add(LineShapeSpec{.name = t.name, .x1 = t.x1, .y1 = t.y1, .x2 = t.x2, .y2 = t.y2});
-    l.add(fitted(TextLabelSpec("Label21", 240, 5550, 135, 195, "0")));
+    l.add(AutoSized(TextLabelSpec("Label21", 240, 5550, 135, 195, "0")));
     l.add(TextLabelSpec("Label20", 120, 3840, 255, 255, "10"));
     l.add(TextLabelSpec("Label22", 420, 5760, 135, 255, "0"));
     l.add(TextLabelSpec("Label15", 4020, 5760, 135, 255, "5"));
+}
 
-    // The button column: "&OK" before "&Hjælp".
-    c.Command1 = l.add(inTabOrder(ColumnButtonSpec(kColumn, ColumnRole::NewExercise, "Command1",
-                                                   [this] { Command1_Click(); }),
-                                  10));
-    c.Command2 = l.add(
-        inTabOrder(ColumnButtonSpec(
-                       kColumn, ColumnRole::Judge, "Command2", [this] { Command2_Click(); }, false),
-                   11));
-    c.Hjælp = l.add(inTabOrder(
-        ColumnButtonSpec(kColumn, ColumnRole::Help, "Hjælp", [this] { Hjælp_Click(); }), 14));
-    const VerdictSlot verdict = AddVerdictLabel(l, kColumn, "Labelt", "Label");
-    c.Labelt = verdict.one();
-    c.Command3 = l.add(inTabOrder(
-        ColumnButtonSpec(kColumn, ColumnRole::Give, "Command3", [this] { Command3_Click(); }), 12));
-    c.Timer1 = AddStartTimer(l, "Timer1", [this] { Timer1_Timer(); });
-
-    UseColumn(ButtonColumn{.newExercise = c.Command1,
-                           .help = c.Hjælp,
-                           .ok = c.Command2,
-                           .verdict = verdict,
-                           .give = c.Command3});
+// The button column ("&OK" before "&Hjælp") with the start timer, the answer
+// boxes and the help panels.
+void Gtm::addColumnAndPanels(Layout& l) {
+    Controls& c = *ui;
+    AddButtonColumn(l, {.place = kColumn,
+                        .newExercise = {"Command1", [this] { Command1_Click(); }, &c.Command1, 10},
+                        .help = {"Hjælp", [this] { Hjælp_Click(); }, &c.Hjælp, 14},
+                        .ok = {"Command2", [this] { Command2_Click(); }, &c.Command2, 11},
+                        .give = {"Command3", [this] { Command3_Click(); }, &c.Command3, 12},
+                        .verdict = VerdictDesign::One("Labelt", "Label"),
+                        .okStoredHidden = true,
+                        .onStart = [this] { Timer1_Timer(); }});
     // Every box takes part in the Enter chain, the given function's too.
     UseAnswerBoxes(AnswerChain{
         .boxes = {c.Text1, c.Text2, c.Text3, c.Text4, c.Text5, c.Text6, c.Text7, c.Text8, c.Text9},

@@ -30,14 +30,6 @@ Integ::Integ()
                               .clientWidth = 9570,
                               .clientHeight = 6555}) {}
 
-void Integ::Form_Load() {
-    ui->Command8->setVisible(true);
-}
-
-void Integ::Timer1_Timer() {
-    Command8_Click();
-}
-
 void Integ::setUpPlot() {
     PictureBox& plot = *ui->Picture1;
     PlotFrame(plot, kLeft, kTop, kRight, kBottom);
@@ -106,9 +98,9 @@ void Integ::poseExercise(const DefiniteIntegralExercise& exercise) {
 
     exercise_ = exercise;
     const PosedCaptions captions = PosedCaptionsOf(exercise_);
-    c.Label6->setCaption(captions.label6);
-    c.Label48->setCaption(captions.label48);
-    c.Label72->setCaption(captions.label72);
+    c.Label6->setCaption(captions.statementPolynomial);
+    c.Label48->setCaption(captions.antiderivativeRowPolynomial);
+    c.Label72->setCaption(captions.numberRowIntegrand);
     writeTermSlots(captions.terms);
 
     column_.Enter(FrameState::Posed);
@@ -129,7 +121,7 @@ void Integ::poseExercise(const DefiniteIntegralExercise& exercise) {
     c.Label12->setCaption(captions.lower);
     c.Label46->setCaption(captions.upper);
     c.Label47->setCaption(captions.lower);
-    c.Label87->setCaption(captions.label87);
+    c.Label87->setCaption(captions.numberRowResult);
     drawPolynomialGraph(kPosedLimit);
 }
 
@@ -160,9 +152,9 @@ void Integ::Command12_Click() {
 void Integ::Command1_Click() {
     Controls& c = *ui;
     const HelpCaptions captions = HelpCaptionsOf(exercise_);
-    c.Label30->setCaption(captions.label30);
-    if (captions.label32)
-        c.Label32->setCaption(*captions.label32);
+    c.Label30->setCaption(captions.letterIntegrandHead);
+    if (captions.letterIntegrandTail)
+        c.Label32->setCaption(*captions.letterIntegrandTail);
     writeTermSlots(captions.terms);
 
     // Each label follows its neighbour without a gap, hidden and empty ones

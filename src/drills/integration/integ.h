@@ -36,25 +36,20 @@ struct IntegControls {
     CommandButton* Command1;  // "&Hjælp"
     CommandButton* Command4;  // "&OK"
     CommandButton* Command12; // "&Giv svaret"
-    Label *Label10, *Label27; // "RIGTIGT", "FORKERT"
-    Timer* Timer1;
 };
 
 // The definite-integral window: the student types the integral of
 // p(Q) = aQ² + bQ + c from v to w.
 class Integ final : public ExerciseWindow<IntegControls> {
 public:
-    using Controls = IntegControls;
     Integ();
 
-    void Form_Load() override;
     void Command8_Click();  // "&Ny opgave"
     void Command4_Click();  // "&OK"
     void Command12_Click(); // "&Giv svaret"
     void Command1_Click();  // "&Hjælp"
     void Command2_Click();  // "Vis"
     void Command3_Click();  // "&Luk"
-    void Timer1_Timer();
 
     [[nodiscard]] const DefiniteIntegralExercise& Exercise() const { return exercise_; }
     // Poses this exercise as "&Ny opgave" would (tests and benchmarks).

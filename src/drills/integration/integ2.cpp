@@ -35,10 +35,6 @@ Integ2::Integ2()
                               .clientWidth = 9585,
                               .clientHeight = 6165}) {}
 
-void Integ2::Timer1_Timer() {
-    Command3_Click();
-}
-
 void Integ2::drawPieces(PictureBox& box) {
     const KinkedIntegralExercise& e = exercise_;
     DrawDotCurve(box, e.slope1, e.intercept1, 0, DotCurveEnd::AtX(e.kinkQ));
@@ -77,10 +73,10 @@ void Integ2::poseExercise(const KinkedIntegralExercise& exercise) {
     exercise_ = exercise;
     drawPieces(*c.Picture1);
     const KinkedStatement statement = StatementOf(exercise_);
-    c.Label2->setCaption(statement.label2);
-    c.Label5->setCaption(statement.label5);
-    c.Label7->setCaption(statement.label7);
-    c.Label10->setCaption(statement.label10);
+    c.Label2->setCaption(statement.slope1);
+    c.Label5->setCaption(statement.intercept1);
+    c.Label7->setCaption(statement.slope2);
+    c.Label10->setCaption(statement.intercept2);
     c.Label12->setCaption(statement.kink);
     c.Label13->setCaption(statement.lower);
     c.Label29->setCaption(statement.kink);
@@ -89,15 +85,11 @@ void Integ2::poseExercise(const KinkedIntegralExercise& exercise) {
     c.Label20->setCaption(statement.kink);
 
     const KinkedWorkedRows rows = WorkedRowsOf(exercise_);
-    c.Label71->setCaption(rows.label71);
-    c.Label83->setCaption(rows.label83);
-    const QString red[] = {rows.label75, rows.label76, rows.label77,
-                           rows.label78, rows.label79, rows.label80};
-    const QString green[] = {rows.label86, rows.label87, rows.label88,
-                             rows.label89, rows.label90, rows.label91};
+    c.Label71->setCaption(rows.redIntegrand);
+    c.Label83->setCaption(rows.greenIntegrand);
     for (std::size_t i = 0; i < c.redRow.size(); ++i) {
-        c.redRow[i]->setCaption(red[i]);
-        c.greenRow[i]->setCaption(green[i]);
+        c.redRow[i]->setCaption(rows.redTerms[i]);
+        c.greenRow[i]->setCaption(rows.greenTerms[i]);
     }
     c.Label74->setLeft(kIntegrandLeft + c.Label71->Width() + kAfterIntegrand);
     c.Label104->setLeft(kIntegrandLeft + c.Label83->Width() + kAfterIntegrand);
@@ -138,11 +130,11 @@ void Integ2::Command4_Click() {
     Controls& c = *ui;
     panels_.Open();
     const KinkedHelpValues values = HelpValuesOf(exercise_);
-    c.Label96->setCaption(values.label96);
-    c.Label101->setCaption(values.label101);
-    c.Label93->setCaption(values.label93);
-    c.Label98->setCaption(values.label98);
-    c.Label103->setCaption(values.label103);
+    c.Label96->setCaption(values.redValue);
+    c.Label101->setCaption(values.greenValue);
+    c.Label93->setCaption(values.totalRedPart);
+    c.Label98->setCaption(values.totalGreenPart);
+    c.Label103->setCaption(values.total);
     FlowLabels({c.redRow.back(), c.Label96}, 0);
     FlowLabels({c.greenRow.back(), c.Label101}, 0);
     FlowLabels({c.Label93, c.Label95, c.Label98}, 30);

@@ -30,19 +30,16 @@ struct Integ2Controls {
     PictureBox* Picture1;
     TextBox* Text1;
     // The button column.
-    CommandButton* Command3;  // "&Ny opgave"
-    CommandButton* Command4;  // "&Hjælp"
-    CommandButton* Command1;  // "&OK"
-    CommandButton* Command2;  // "&Giv svaret"
-    Label *Label15, *Label16; // "RIGTIGT", "FORKERT"
-    Timer* Timer1;
+    CommandButton* Command3; // "&Ny opgave"
+    CommandButton* Command4; // "&Hjælp"
+    CommandButton* Command1; // "&OK"
+    CommandButton* Command2; // "&Giv svaret"
 };
 
 // The kinked-integral window: the student types the integral from v to w of
 // a function made of two linear pieces that meet, or jump, at the kink k.
 class Integ2 final : public ExerciseWindow<Integ2Controls> {
 public:
-    using Controls = Integ2Controls;
     Integ2();
 
     void Command3_Click(); // "&Ny opgave"
@@ -51,7 +48,6 @@ public:
     void Command4_Click(); // "&Hjælp"
     void Command6_Click(); // "Vis"
     void Command5_Click(); // "&Luk"
-    void Timer1_Timer();
 
     [[nodiscard]] const KinkedIntegralExercise& Exercise() const { return exercise_; }
     // Poses this exercise as "&Ny opgave" would (tests and benchmarks).

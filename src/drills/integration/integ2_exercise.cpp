@@ -135,8 +135,13 @@ QString GivenAnswerOf(const KinkedIntegralExercise& e) {
 }
 
 KinkedStatement StatementOf(const KinkedIntegralExercise& e) {
-    return {NumText(e.slope1), NumText(e.intercept1), NumText(e.slope2),    NumText(e.intercept2),
-            NumText(e.kinkQ),  NumText(e.lowerBound), NumText(e.upperBound)};
+    return {.slope1 = NumText(e.slope1),
+            .intercept1 = NumText(e.intercept1),
+            .slope2 = NumText(e.slope2),
+            .intercept2 = NumText(e.intercept2),
+            .kink = NumText(e.kinkQ),
+            .lower = NumText(e.lowerBound),
+            .upper = NumText(e.upperBound)};
 }
 
 KinkedWorkedRows WorkedRowsOf(const KinkedIntegralExercise& e) {
@@ -153,28 +158,20 @@ KinkedWorkedRows WorkedRowsOf(const KinkedIntegralExercise& e) {
     const auto linear = [](const QString& b, const QString& q) {
         return QStringLiteral("+") + b + QStringLiteral("*") + q + QStringLiteral(")");
     };
-    return {integrand(a1, b1),
-            integrand(a2, b2),
-
-            half("((", a1, k),
-            sq,
-            linear(b1, k),
-            half("-((", a1, v),
-            sq,
-            linear(b1, v),
-
-            half("((", a2, w),
-            sq,
-            linear(b2, w),
-            half("-((", a2, k),
-            sq,
-            linear(b2, k)};
+    return {
+        .redIntegrand = integrand(a1, b1),
+        .greenIntegrand = integrand(a2, b2),
+        .redTerms = {half("((", a1, k), sq, linear(b1, k), half("-((", a1, v), sq, linear(b1, v)},
+        .greenTerms = {half("((", a2, w), sq, linear(b2, w), half("-((", a2, k), sq,
+                       linear(b2, k)}};
 }
 
 KinkedHelpValues HelpValuesOf(const KinkedIntegralExercise& e) {
-    return {kEquals + NumText(e.redIntegral), kEquals + NumText(e.greenIntegral),
-            TotalPart(e.redIntegral), TotalPart(e.greenIntegral),
-            kEquals + NumText(e.integralValue)};
+    return {.redValue = kEquals + NumText(e.redIntegral),
+            .greenValue = kEquals + NumText(e.greenIntegral),
+            .totalRedPart = TotalPart(e.redIntegral),
+            .totalGreenPart = TotalPart(e.greenIntegral),
+            .total = kEquals + NumText(e.integralValue)};
 }
 
 } // namespace nbx

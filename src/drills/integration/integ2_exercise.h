@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <array>
+
 namespace nbx {
 
 // Which way the two pieces run; it decides only the rules of the draw.
@@ -49,25 +51,28 @@ struct KinkedDraw {
 
 // The statement's numbers.
 struct KinkedStatement {
-    QString label2, label5;  // a1, b1
-    QString label7, label10; // a2, b2
+    QString slope1, intercept1; // of P1
+    QString slope2, intercept2; // of P2
     QString kink, lower, upper;
 };
 [[nodiscard]] KinkedStatement StatementOf(const KinkedIntegralExercise& e);
 
-// The worked rows "&Ny opgave" writes under the cover.
+// The worked rows "&Ny opgave" writes under the cover: each part's integrand,
+// and its antiderivative at the upper bound minus at the lower one in six
+// pieces, left to right, each square a piece of its own.
 struct KinkedWorkedRows {
-    QString label71, label83;                                     // the two integrands
-    QString label75, label76, label77, label78, label79, label80; // red antiderivative row
-    QString label86, label87, label88, label89, label90, label91; // green antiderivative row
+    QString redIntegrand, greenIntegrand;
+    std::array<QString, 6> redTerms;   // F1(k) - F1(v)
+    std::array<QString, 6> greenTerms; // F2(w) - F2(k)
 };
 [[nodiscard]] KinkedWorkedRows WorkedRowsOf(const KinkedIntegralExercise& e);
 
 // The values "&Hjælp" writes: each part at the end of its row, and the total
 // row, where a part that is not positive is bracketed.
 struct KinkedHelpValues {
-    QString label96, label101;          // " = " and the red, the green integral
-    QString label93, label98, label103; // red, green, " = " and the total
+    QString redValue, greenValue;         // " = " and the red, the green integral
+    QString totalRedPart, totalGreenPart; // the parts added up in the total row
+    QString total;                        // " = " and the total
 };
 [[nodiscard]] KinkedHelpValues HelpValuesOf(const KinkedIntegralExercise& e);
 

@@ -270,24 +270,15 @@ void Integ2::BuildWindow(Layout& l) {
     // Wide enough for every total, -26,75 to 68,75.
     c.Label103 = l.add(PanelTextSpec("Label103", 3960, 5760, 1095, 255, {}), p);
 
-    // The button column, the answer box and the start timer.
-    c.Command3 = l.add(ColumnButtonSpec(kColumn, ColumnRole::NewExercise, "Command3",
-                                        [this] { Command3_Click(); }));
-    c.Command4 = l.add(
-        ColumnButtonSpec(kColumn, ColumnRole::Help, "Command4", [this] { Command4_Click(); }));
-    c.Command1 = l.add(ColumnButtonSpec(
-        kColumn, ColumnRole::Judge, "Command1", [this] { Command1_Click(); }, false));
-    const VerdictSlot verdict =
-        AddVerdictLabels(l, kColumn, "Label15", "Label16", StoredColor(0x0000FF));
-    c.Label15 = verdict.right();
-    c.Label16 = verdict.wrong();
-    c.Command2 = l.add(
-        ColumnButtonSpec(kColumn, ColumnRole::Give, "Command2", [this] { Command2_Click(); }));
-    TextBoxSpec box = AnswerBoxSpec("Text1", 8280, 2160, 1095, 360);
-    box.font = kBold975Font;
-    box.visible = false;
-    c.Text1 = l.add(box);
-    c.Timer1 = AddStartTimer(l, "Timer1", [this] { Timer1_Timer(); });
+    // The button column with the start timer, and the answer box.
+    AddButtonColumn(l, {.place = kColumn,
+                        .newExercise = {"Command3", [this] { Command3_Click(); }, &c.Command3},
+                        .help = {"Command4", [this] { Command4_Click(); }, &c.Command4},
+                        .ok = {"Command1", [this] { Command1_Click(); }, &c.Command1},
+                        .give = {"Command2", [this] { Command2_Click(); }, &c.Command2},
+                        .verdict = VerdictDesign::Two("Label15", "Label16", StoredColor(0x0000FF)),
+                        .okStoredHidden = true});
+    c.Text1 = l.add(Hidden(InFont(AnswerBoxSpec("Text1", 8280, 2160, 1095, 360), kBold975Font)));
 
     // The statement: the two pieces, then the two integrals before the box.
     std::vector<Control*>& shown = c.statement;
@@ -347,11 +338,6 @@ void Integ2::BuildWindow(Layout& l) {
     l.add(axisNumber("Label31", 120, 3840, 135, "0"));
     l.add(axisNumber("Label26", 0, 4845, 255, "-5"));
 
-    UseColumn(ButtonColumn{.newExercise = c.Command3,
-                           .help = c.Command4,
-                           .ok = c.Command1,
-                           .verdict = verdict,
-                           .give = c.Command2});
     UseAnswerBoxes(AnswerChain{.boxes = {c.Text1}, .ok = c.Command1});
     // One panel: "&Hjælp" moves the focus to "Vis", "&Luk" puts the cover box
     // back.

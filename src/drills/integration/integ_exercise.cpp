@@ -58,7 +58,7 @@ TermSlots ExpandSlots(const SlotTemplates& t, const Values& x) {
 // negative coefficient that is not the leading one is still positive: such a
 // coefficient shows its magnitude after a literal "-".
 struct PosedRow {
-    Template label6, label48, label72;
+    Template statementPolynomial, antiderivativeRowPolynomial, numberRowIntegrand;
     SlotTemplates terms;
 };
 
@@ -199,7 +199,7 @@ const PosedRow kPosed[kPolynomialShapes] = {
 // What "&Hjælp" writes per shape, with the coefficients' final signs: a
 // negative number shows its own minus sign, and {|b|} is b's magnitude.
 struct HelpRow {
-    Template label30, label32;
+    Template letterIntegrandHead, letterIntegrandTail;
     SlotTemplates terms;
 };
 
@@ -379,16 +379,20 @@ QString GivenAnswerOf(const DefiniteIntegralExercise& e) {
 PosedCaptions PosedCaptionsOf(const DefiniteIntegralExercise& e) {
     const PosedRow& row = kPosed[IndexOf(e.exerciseKind)];
     const Values x = PosedValues(e);
-    return {Expand(row.label6, x),    Expand(row.label48, x),
-            Expand(row.label72, x),   NumText(e.upperBound),
-            NumText(e.lowerBound),    QStringLiteral("= ") + GivenAnswerOf(e),
+    return {Expand(row.statementPolynomial, x),
+            Expand(row.antiderivativeRowPolynomial, x),
+            Expand(row.numberRowIntegrand, x),
+            NumText(e.upperBound),
+            NumText(e.lowerBound),
+            QStringLiteral("= ") + GivenAnswerOf(e),
             ExpandSlots(row.terms, x)};
 }
 
 HelpCaptions HelpCaptionsOf(const DefiniteIntegralExercise& e) {
     const HelpRow& row = kHelp[IndexOf(e.exerciseKind)];
     const Values x = FinalValues(e);
-    return {Expand(row.label30, x), ExpandSlot(row.label32, x), ExpandSlots(row.terms, x)};
+    return {Expand(row.letterIntegrandHead, x), ExpandSlot(row.letterIntegrandTail, x),
+            ExpandSlots(row.terms, x)};
 }
 
 QString GeneralAntiderivativeText() {

@@ -81,41 +81,42 @@ struct DrawnMagnitudes {
 // The rounded integral as "&Giv svaret" writes it.
 [[nodiscard]] QString GivenAnswerOf(const DefiniteIntegralExercise& e);
 
-// The term slots of the help panel's three rows; an empty optional is a label
-// the handler leaves alone.
+// The term slots of the help panel's three rows, left to right; an empty
+// optional is a slot the handler leaves alone.
 using Caption = std::optional<QString>;
 struct TermSlots {
-    // Label53, Label58, Label59, Label60, Label61, Label62, Label63, Label64, Label65, Label66
+    // The letter row's terms after its " dQ =": the antiderivative at w minus
+    // that at v, in letters, each cube and square a slot of its own.
     std::array<Caption, 10> letterRow;
-    // Label77, Label78, Label79, Label80, Label81, Label82, Label83, Label84, Label85, Label86
+    // The number row's terms after its " dQ =": the same with w and v put in.
     std::array<Caption, 10> numberRow;
-    // Label94, Label95, Label96, Label97, Label98
+    // The antiderivative row's terms after its "=>   P=".
     std::array<Caption, 5> antiderivativeRow;
 };
 
 // What "&Ny opgave" writes: the statement, the bounds, the rounded result and
 // the shape's share of the term slots.
 struct PosedCaptions {
-    QString label6;       // the polynomial of the statement
-    QString label48;      // the polynomial of the antiderivative row
-    QString label72;      // the integrand of the number row
-    QString upper, lower; // Label11 and Label46; Label12 and Label47
-    QString label87;      // "= " and the rounded integral
+    QString statementPolynomial;         // p after the statement's "p="
+    QString antiderivativeRowPolynomial; // p after the antiderivative row's "p="
+    QString numberRowIntegrand;          // the bracketed p of the number row
+    QString upper, lower;                // w and v, in the statement and the number row
+    QString numberRowResult;             // "= " and the rounded integral
     TermSlots terms;
 };
 [[nodiscard]] PosedCaptions PosedCaptionsOf(const DefiniteIntegralExercise& e);
 
-// What "&Hjælp" writes: the letter row's integrand and the shape's other
-// share of the term slots.
+// What "&Hjælp" writes: the letter row's integrand on both sides of its
+// stored "²", and the shape's other share of the term slots.
 struct HelpCaptions {
-    QString label30;
-    Caption label32;
+    QString letterIntegrandHead; // up to the Q of a Q² term, or all of it
+    Caption letterIntegrandTail; // what follows the square, where anything does
     TermSlots terms;
 };
 [[nodiscard]] HelpCaptions HelpCaptionsOf(const DefiniteIntegralExercise& e);
 
 // The two letter formulas of the general part, the same for every exercise.
-[[nodiscard]] QString GeneralAntiderivativeText(); // Label1
-[[nodiscard]] QString GeneralIntegralText();       // Label44
+[[nodiscard]] QString GeneralAntiderivativeText(); // p and its antiderivative P
+[[nodiscard]] QString GeneralIntegralText();       // P(w) - P(v) in letters
 
 } // namespace nbx

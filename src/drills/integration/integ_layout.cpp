@@ -125,10 +125,17 @@ void Integ::BuildWindow(Layout& l) {
                            [this] { Command3_Click(); }, PanelButtonFont::Large),
                        p);
 
-    // The window.
-    c.Command1 = l.add(
-        ColumnButtonSpec(kColumn, ColumnRole::Help, "Command1", [this] { Command1_Click(); }));
-    c.Timer1 = AddStartTimer(l, "Timer1", [this] { Timer1_Timer(); });
+    // The window. The button column was stored in pieces between the plot
+    // and the statement, none of which it overlaps; the tab indices keep the
+    // stored Tab order: "&Hjælp", "&Ny opgave", "&Giv svaret", "&OK", the box.
+    AddButtonColumn(l, {.place = kColumn,
+                        .newExercise = {"Command8", [this] { Command8_Click(); }, &c.Command8, 1},
+                        .help = {"Command1", [this] { Command1_Click(); }, &c.Command1, 0},
+                        .ok = {"Command4", [this] { Command4_Click(); }, &c.Command4, 3},
+                        .give = {"Command12", [this] { Command12_Click(); }, &c.Command12, 2},
+                        .verdict = VerdictDesign::Two("Label10", "Label27", StoredColor(0x0000FF)),
+                        .newExerciseShownOnLoad = true,
+                        .okStoredHidden = true});
     c.Picture1 = l.add(PictureBoxSpec{.name = "Picture1",
                                       .left = 360,
                                       .top = 240,
@@ -142,15 +149,7 @@ void Integ::BuildWindow(Layout& l) {
     l.add(axisNumber("Label9", 240, 3480, 255, "-40"), c.Picture1);
     l.add(axisNumber("Label49", 240, 4140, 255, "-60"), c.Picture1);
     l.add(axisNumber("Label4", 2880, 2280, 135, "5"), c.Picture1);
-    c.Command8 = l.add(ColumnButtonSpec(
-        kColumn, ColumnRole::NewExercise, "Command8", [this] { Command8_Click(); }, false));
-    c.Command12 = l.add(
-        ColumnButtonSpec(kColumn, ColumnRole::Give, "Command12", [this] { Command12_Click(); }));
-    c.Command4 = l.add(ColumnButtonSpec(
-        kColumn, ColumnRole::Judge, "Command4", [this] { Command4_Click(); }, false));
-    TextBoxSpec box = AnswerBoxSpec("Text22", 7680, 2160, 1215, 375);
-    box.font = kBold975Font;
-    c.Text22 = l.add(box);
+    c.Text22 = l.add(InFont(AnswerBoxSpec("Text22", 7680, 2160, 1215, 375, 4), kBold975Font));
     c.Label51 = l.add(LabelSpec{.name = "Label51",
                                 .left = 6480,
                                 .top = 1920,
@@ -165,24 +164,14 @@ void Integ::BuildWindow(Layout& l) {
                                 .transparent = true});
     l.add(TextLabelSpec("Label15", 840, 0, 135, 255, "p", kBoldFont));
     l.add(TextLabelSpec("Label7", 4920, 2400, 135, 255, "Q", kBoldFont));
-    const VerdictSlot verdict =
-        AddVerdictLabels(l, kColumn, "Label10", "Label27", StoredColor(0x0000FF));
-    c.Label10 = verdict.right();
-    c.Label27 = verdict.wrong();
-    LabelSpec integrand = TextLabelSpec("Label13", 6720, 2160, 855, 255, "p  dQ =", kBold975Font);
-    integrand.visible = false;
-    c.Label13 = l.add(integrand);
+    c.Label13 =
+        l.add(Hidden(TextLabelSpec("Label13", 6720, 2160, 855, 255, "p  dQ =", kBold975Font)));
     c.Label12 = l.add(statementAuto("Label12", 6720, 2565));
     c.Label11 = l.add(statementAuto("Label11", 6720, 1920));
     l.add(statementAuto("Label5", 6240, 1440, "p="));
     c.Label6 = l.add(statementAuto("Label6", 6600, 1440));
     l.add(statementAuto("Label22", 6120, 600, "Beregn det bestemte integrale"));
 
-    UseColumn(ButtonColumn{.newExercise = c.Command8,
-                           .help = c.Command1,
-                           .ok = c.Command4,
-                           .verdict = verdict,
-                           .give = c.Command12});
     UseAnswerBoxes(AnswerChain{.boxes = {c.Text22}, .ok = c.Command4});
     // One panel for every shape: "&Hjælp" moves the focus to "Vis", "&Luk"
     // puts the cover box back.

@@ -34,7 +34,7 @@ DerivativeExercise pose(const Draws& draws) {
 struct TextRow {
     const char* name;
     Draws draws;
-    QString label5, label49, label47, label37;
+    QString polynomial, panelPolynomial, substitution, derivative;
     float f;
 };
 
@@ -44,18 +44,19 @@ TEST_P(DiffShapeTexts, ComeOutCharacterForCharacter) {
     const TextRow& row = GetParam();
     const DerivativeExercise e = pose(row.draws);
     const DerivativeTexts t = TextsOf(e);
-    EXPECT_EQ(t.label5, row.label5);
-    EXPECT_EQ(t.label49, row.label49.isEmpty() ? row.label5 : row.label49);
-    EXPECT_EQ(t.label47, row.label47);
-    EXPECT_EQ(t.label37, row.label37);
+    EXPECT_EQ(t.polynomial, row.polynomial);
+    EXPECT_EQ(t.panelPolynomial,
+              row.panelPolynomial.isEmpty() ? row.polynomial : row.panelPolynomial);
+    EXPECT_EQ(t.substitution, row.substitution);
+    EXPECT_EQ(t.derivative, row.derivative);
     EXPECT_EQ(e.derivativeAtQ, row.f);
     const QString q = QString::number(row.draws.q);
-    EXPECT_EQ(t.label25, q);
-    EXPECT_EQ(t.label18, "P'(" + q + ")=" + QString::number(row.f));
-    EXPECT_EQ(t.label7, "For Q = " + q + " fås");
+    EXPECT_EQ(t.pointQ, q);
+    EXPECT_EQ(t.derivativeValue, "P'(" + q + ")=" + QString::number(row.f));
+    EXPECT_EQ(t.substitutionLead, "For Q = " + q + " fås");
 }
 
-const QString same; // Label49 is the same text as Label5
+const QString same; // the panel's copy is the polynomial itself
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DiffShapeTexts,
                          testing::Values(TextRow{"shape1_trailing_blank_tight_plus",
@@ -163,13 +164,13 @@ TEST(DiffTexts, CubicCopyEqualsThePolynomialAndQuadraticDropsOneBlank) {
         const Draws draws{1, 1, 1, 1, 1, shape, shape >= 17 ? std::optional<int>(1) : std::nullopt};
         const DerivativeTexts t = TextsOf(pose(draws));
         if (shape >= 17) {
-            EXPECT_EQ(t.label49, t.label5) << "shape " << shape;
+            EXPECT_EQ(t.panelPolynomial, t.polynomial) << "shape " << shape;
         } else {
-            QString dropped = t.label5;
+            QString dropped = t.polynomial;
             dropped.remove(2, 1);
             if (shape == 8)
                 dropped.replace(QStringLiteral(" - "), QStringLiteral(" -"));
-            EXPECT_EQ(t.label49, dropped) << "shape " << shape;
+            EXPECT_EQ(t.panelPolynomial, dropped) << "shape " << shape;
         }
     }
 }
@@ -305,10 +306,12 @@ TEST(DiffTexts, ReadBackAsArithmeticGivePAndFOverEveryShapeAndDraw) {
                             const DerivativeTexts t = TextsOf(e);
                             const double p = e.P(q);
                             const double f = e.derivativeAtQ;
-                            ASSERT_EQ(rightSide(t.label5, q), p) << t.label5.toStdString();
-                            ASSERT_EQ(rightSide(t.label49, q), p) << t.label49.toStdString();
-                            ASSERT_EQ(rightSide(t.label37, q), f) << t.label37.toStdString();
-                            ASSERT_EQ(rightSide(t.label47, q), f) << t.label47.toStdString();
+                            ASSERT_EQ(rightSide(t.polynomial, q), p) << t.polynomial.toStdString();
+                            ASSERT_EQ(rightSide(t.panelPolynomial, q), p)
+                                << t.panelPolynomial.toStdString();
+                            ASSERT_EQ(rightSide(t.derivative, q), f) << t.derivative.toStdString();
+                            ASSERT_EQ(rightSide(t.substitution, q), f)
+                                << t.substitution.toStdString();
                             ASSERT_EQ(f, std::round(f));
                         }
     }

@@ -6,6 +6,7 @@
 #include "support/qstring_print.h"
 #include "support/scripted_random.h"
 #include "support/ui_test.h"
+#include "support/window_test.h"
 
 #include <cmath>
 #include <memory>
@@ -27,26 +28,18 @@ const std::vector<float> kShape1 = draws({3, 2, 5, 1, 2, 1, {}});
 // P = 2Q³ + 1Q² + 3Q - 4, q = 1: P(1) = 2, F = 11.
 const std::vector<float> kShape18 = draws({3, 1, 3, 4, 1, 18, 2});
 
-class DiffTest : public test::UiTest {
+class DiffTest : public test::WindowTest<Diff> {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        w.Show();
-        ScriptedRandom first(kShape1);
-        FireTimer(*w.ui->Timer1);
+        WindowTest::SetUp();
+        open(kShape1);
     }
 
+    // One re-seed per draw pass.
     void pose(const std::vector<float>& values, std::size_t passes = 1) {
-        ScriptedRandom script(values);
-        Click(*w.ui->Command15);
-        EXPECT_EQ(script.remaining(), 0u);
-        EXPECT_EQ(script.reseeds(), passes) << "one re-seed per draw pass";
+        reseedsPerPose = passes;
+        WindowTest::pose(values);
         fixed = w.ui->Picture1->displayList().size();
-    }
-
-    void answer(const QString& typed) {
-        test::Retype(*w.ui->Text1, typed);
-        Click(*w.ui->Command13);
     }
 
     // What was drawn after the curve.
@@ -65,7 +58,6 @@ protected:
         EXPECT_EQ(item.color, colour);
     }
 
-    Diff w;
     std::size_t fixed = 0;
 };
 
@@ -209,10 +201,10 @@ TEST_F(DiffTest, EachVisitStartsFromTheStoredLayoutWithANewExercise) {
     EXPECT_TRUE(w.ui->Command15->Visible()) << "the load handler shows it";
     EXPECT_FALSE(w.ui->Text1->Visible());
     ScriptedRandom script(kShape18);
-    FireTimer(*w.ui->Timer1);
+    FireTimer(*w.StartTimer());
     EXPECT_EQ(w.Exercise().exerciseKind, 18);
     EXPECT_TRUE(w.ui->Text1->HasFocus());
-    EXPECT_FALSE(w.ui->Timer1->Enabled());
+    EXPECT_FALSE(w.StartTimer()->Enabled());
 }
 
 NBX_PROPERTY_WINDOW(Diff, {.name = "Diff",

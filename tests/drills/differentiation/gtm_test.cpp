@@ -7,6 +7,7 @@
 #include "support/row_name.h"
 #include "support/scripted_random.h"
 #include "support/ui_test.h"
+#include "support/window_test.h"
 
 #include <algorithm>
 #include <map>
@@ -24,19 +25,15 @@ std::vector<float> pass(double a, int b, int c, int mode, std::optional<int> red
     return test::CostPass{a, b, c, mode, redrawnC}.values();
 }
 
-class GtmTest : public test::UiTest {
+class GtmTest : public test::WindowTest<Gtm> {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        w.Show();
-        ScriptedRandom first(pass(2.5, -3, 5, 0));
-        FireTimer(*w.ui->Timer1);
+        WindowTest::SetUp();
+        open(pass(2.5, -3, 5, 0));
     }
 
     void pose(const std::vector<float>& values) {
-        ScriptedRandom script(values);
-        Click(*w.ui->Command1);
-        EXPECT_EQ(script.remaining(), 0u);
+        WindowTest::pose(values);
         fixed = w.ui->Picture1->displayList().size();
     }
 
@@ -44,6 +41,7 @@ protected:
         const auto& c = *w.ui;
         return {c.Text1, c.Text2, c.Text3, c.Text4, c.Text5, c.Text6, c.Text7, c.Text8, c.Text9};
     }
+    [[nodiscard]] const Label& verdict() const { return *w.Column().verdict.one(); }
 
     void type(const std::vector<QString>& texts) {
         const std::vector<TextBox*> all = boxes();
@@ -68,7 +66,6 @@ protected:
         return red;
     }
 
-    Gtm w;
     std::size_t fixed = 0;
 };
 
@@ -92,7 +89,7 @@ TEST_P(GtmPosing, FillsTheGivenBoxesAndDrawsTheGivenCurveInInk) {
     EXPECT_TRUE(w.ui->Text1->HasFocus());
     EXPECT_TRUE(w.ui->Command2->Visible());
     EXPECT_FALSE(w.ui->Command3->Visible());
-    EXPECT_FALSE(w.ui->Labelt->Visible());
+    EXPECT_FALSE(verdict().Visible());
     const auto& items = w.ui->Picture1->displayList();
     ASSERT_FALSE(items.empty());
     for (const DrawItem& item : items)
@@ -114,14 +111,14 @@ TEST_F(GtmTest, FirstExerciseOfAVisitMayHaveAFallingMcAndDrawsToFifteen) {
     test::Settle();
     w.Show();
     ScriptedRandom script(pass(0, -3, 9, 2, 7));
-    FireTimer(*w.ui->Timer1);
+    FireTimer(*w.StartTimer());
     EXPECT_EQ(script.remaining(), 0u);
     EXPECT_EQ(w.ui->Text7->Text(), "0");
     EXPECT_EQ(w.ui->Text8->Text(), "-3");
     EXPECT_EQ(w.ui->Text9->Text(), "7");
     EXPECT_EQ(w.Exercise().tvc.b.value, -1.5);
     EXPECT_NEAR(w.ui->Picture1->displayList().back().x2, 15.1, 1e-5);
-    EXPECT_FALSE(w.ui->Timer1->Enabled());
+    EXPECT_FALSE(w.StartTimer()->Enabled());
 }
 
 // --- Judging and giving ----------------------------------------------------------------
@@ -133,8 +130,8 @@ TEST_F(GtmTest, OnlyTheTvcRowWrongTurnsItsBoxesAndCurveRed) {
     EXPECT_EQ(redBoxes(),
               (std::vector<bool>{false, false, false, false, true, false, false, false, false}));
     EXPECT_EQ(coloursDrawn(), (std::vector<QColor>{KeyGreen(), MarkRed(), Orange()}));
-    EXPECT_EQ(w.ui->Labelt->Caption(), "FORKERT");
-    EXPECT_EQ(w.ui->Labelt->BackColor(), MarkRed());
+    EXPECT_EQ(verdict().Caption(), "FORKERT");
+    EXPECT_EQ(verdict().BackColor(), MarkRed());
     EXPECT_TRUE(w.ui->Command3->Visible());
     EXPECT_TRUE(w.ui->Command2->Visible());
     EXPECT_TRUE(w.ui->Text1->HasFocus());
@@ -145,8 +142,8 @@ TEST_F(GtmTest, OnlyTheTvcRowWrongTurnsItsBoxesAndCurveRed) {
     Click(*w.ui->Command2);
     EXPECT_EQ(redBoxes(), std::vector<bool>(9, false));
     EXPECT_EQ(coloursDrawn(), (std::vector<QColor>{KeyGreen(), PlotBlue(), Orange()}));
-    EXPECT_EQ(w.ui->Labelt->Caption(), "RIGTIGT");
-    EXPECT_EQ(w.ui->Labelt->BackColor(), DarkGreen());
+    EXPECT_EQ(verdict().Caption(), "RIGTIGT");
+    EXPECT_EQ(verdict().BackColor(), DarkGreen());
     EXPECT_FALSE(w.ui->Command2->Visible());
     EXPECT_FALSE(w.ui->Command3->Visible());
     EXPECT_TRUE(w.ui->Command1->HasFocus());
@@ -164,7 +161,7 @@ TEST_F(GtmTest, RoundedThirdsAreExactAndAreGivenWithTheComma) {
     EXPECT_EQ(given,
               (std::vector<QString>{"0,83", "-1,5", "5", "0,83", "-1,5", "5", "2,5", "-3", "5"}));
     EXPECT_EQ(redBoxes(), std::vector<bool>(9, false));
-    EXPECT_FALSE(w.ui->Labelt->Visible());
+    EXPECT_FALSE(verdict().Visible());
     EXPECT_FALSE(w.ui->Command2->Visible());
     EXPECT_FALSE(w.ui->Command3->Visible());
     EXPECT_TRUE(w.ui->Command1->HasFocus());
@@ -182,7 +179,7 @@ TEST_F(GtmTest, ATypedMcThatNeverComesUnderItsLimitDrawsNoMcCurve) {
     pose(pass(2.5, -3, 5, 0));
     type({"2.5", "-3", "5", "2.5", "-3", "5", "0", "0", "200"});
     Click(*w.ui->Command2);
-    EXPECT_EQ(w.ui->Labelt->Caption(), "FORKERT");
+    EXPECT_EQ(verdict().Caption(), "FORKERT");
     EXPECT_EQ(redBoxes(),
               (std::vector<bool>{false, false, false, false, false, false, true, true, true}));
     EXPECT_EQ(coloursDrawn(), (std::vector<QColor>{KeyGreen(), PlotBlue()}));
@@ -432,7 +429,7 @@ TEST_F(GtmTest, TheStartTimerLeavesThePanelsAsStored) {
     test::Settle();
     w.Show();
     ScriptedRandom script(pass(2.5, -3, 5, 0));
-    FireTimer(*w.ui->Timer1);
+    FireTimer(*w.StartTimer());
     EXPECT_FALSE(w.ui->Picturehlp->Visible());
     EXPECT_FALSE(w.ui->Picture7->Visible());
     EXPECT_EQ(w.ui->Labelhlp[0]->Caption(),

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QStringList>
+
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -161,10 +163,10 @@ TEST(Integ2Worked, RowsJoinNumbersAndLiteralsWithoutBlanks) {
     for (const auto& row : rows) {
         const KinkedIntegralExercise e = WithIntegrals(row.draw);
         const KinkedWorkedRows r = WorkedRowsOf(e);
-        EXPECT_EQ((std::vector<QString>{r.label71, r.label83, r.label75, r.label76, r.label77,
-                                        r.label78, r.label79, r.label80, r.label86, r.label87,
-                                        r.label88, r.label89, r.label90, r.label91}),
-                  row.expected);
+        std::vector<QString> written{r.redIntegrand, r.greenIntegrand};
+        written.insert(written.end(), r.redTerms.begin(), r.redTerms.end());
+        written.insert(written.end(), r.greenTerms.begin(), r.greenTerms.end());
+        EXPECT_EQ(written, row.expected);
         EXPECT_EQ(e.redIntegral, row.red);
         EXPECT_EQ(e.greenIntegral, row.green);
         EXPECT_EQ(e.integralValue, row.red + row.green);
@@ -176,15 +178,15 @@ TEST(Integ2Worked, OverRandomExercisesEachRowReadsAsItsIntegral) {
     for (int round = 0; round < 400; ++round) {
         const KinkedIntegralExercise e = MakeKinkedIntegralExercise();
         const KinkedWorkedRows r = WorkedRowsOf(e);
-        const QString red = r.label75 + r.label76 + r.label77 + r.label78 + r.label79 + r.label80;
-        const QString green = r.label86 + r.label87 + r.label88 + r.label89 + r.label90 + r.label91;
+        const QString red = QStringList(r.redTerms.begin(), r.redTerms.end()).join(QString());
+        const QString green = QStringList(r.greenTerms.begin(), r.greenTerms.end()).join(QString());
         EXPECT_EQ(Arithmetic::Evaluate(red), e.redIntegral) << red.toStdString();
         EXPECT_EQ(Arithmetic::Evaluate(green), e.greenIntegral) << green.toStdString();
         for (const double q : {0.0, 2.5, 7.0}) {
-            EXPECT_EQ(Arithmetic::Evaluate(r.label71, q), e.slope1 * q + e.intercept1)
-                << r.label71.toStdString();
-            EXPECT_EQ(Arithmetic::Evaluate(r.label83, q), e.slope2 * q + e.intercept2)
-                << r.label83.toStdString();
+            EXPECT_EQ(Arithmetic::Evaluate(r.redIntegrand, q), e.slope1 * q + e.intercept1)
+                << r.redIntegrand.toStdString();
+            EXPECT_EQ(Arithmetic::Evaluate(r.greenIntegrand, q), e.slope2 * q + e.intercept2)
+                << r.greenIntegrand.toStdString();
         }
     }
 }
@@ -192,7 +194,7 @@ TEST(Integ2Worked, OverRandomExercisesEachRowReadsAsItsIntegral) {
 struct HelpValuesRow {
     const char* name;
     KinkedDraw draw;
-    const char *label96, *label101, *label93, *label98, *label103;
+    const char *redValue, *greenValue, *totalRedPart, *totalGreenPart, *total;
 };
 
 class HelpValues : public testing::TestWithParam<HelpValuesRow> {
@@ -203,11 +205,11 @@ protected:
 TEST_P(HelpValues, APartThatIsNotPositiveIsBracketedInTheTotalRowOnly) {
     const HelpValuesRow& row = GetParam();
     const KinkedHelpValues h = HelpValuesOf(WithIntegrals(row.draw));
-    EXPECT_EQ(h.label96, QString::fromUtf8(row.label96));
-    EXPECT_EQ(h.label101, QString::fromUtf8(row.label101));
-    EXPECT_EQ(h.label93, QString::fromUtf8(row.label93));
-    EXPECT_EQ(h.label98, QString::fromUtf8(row.label98));
-    EXPECT_EQ(h.label103, QString::fromUtf8(row.label103));
+    EXPECT_EQ(h.redValue, QString::fromUtf8(row.redValue));
+    EXPECT_EQ(h.greenValue, QString::fromUtf8(row.greenValue));
+    EXPECT_EQ(h.totalRedPart, QString::fromUtf8(row.totalRedPart));
+    EXPECT_EQ(h.totalGreenPart, QString::fromUtf8(row.totalGreenPart));
+    EXPECT_EQ(h.total, QString::fromUtf8(row.total));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -257,10 +259,10 @@ TEST(Integ2Judging, GivenAnswerHasTheRegionalSeparatorAndIsRightTypedBack) {
 TEST(Integ2Statement, NumbersWithTheirOwnSignAndTheRegionalComma) {
     test::PinnedDecimalSeparator comma{u','};
     const KinkedStatement s = StatementOf(WithIntegrals({-0.5f, 2, 1.5f, 1, 0, 9, 3}));
-    EXPECT_EQ(s.label2, "-0,5");
-    EXPECT_EQ(s.label5, "2");
-    EXPECT_EQ(s.label7, "1,5");
-    EXPECT_EQ(s.label10, "1");
+    EXPECT_EQ(s.slope1, "-0,5");
+    EXPECT_EQ(s.intercept1, "2");
+    EXPECT_EQ(s.slope2, "1,5");
+    EXPECT_EQ(s.intercept2, "1");
     EXPECT_EQ(s.kink, "3");
     EXPECT_EQ(s.lower, "0");
     EXPECT_EQ(s.upper, "9");

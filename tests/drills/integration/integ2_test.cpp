@@ -5,6 +5,7 @@
 #include "support/qstring_print.h"
 #include "support/scripted_random.h"
 #include "support/ui_test.h"
+#include "support/window_test.h"
 
 #include <cmath>
 #include <vector>
@@ -35,29 +36,24 @@ std::vector<DrawItem> Dots(const PictureBox& box) {
     return dots;
 }
 
-class Integ2Test : public test::UiTest {
+// The window shown; each test fires the start timer itself where it needs
+// the first exercise.
+class Integ2Test : public test::WindowTest<Integ2> {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
+        WindowTest::SetUp();
         w.Show();
     }
     void fireTimer() {
         // Kind 1 in one attempt: the example's pieces and bounds.
         ScriptedRandom script{0.5f / 3, 0.5f / 2, 4.5f / 6, 1.5f / 3,
                               0.5f / 4, 2.5f / 5, 1.5f / 3, 1.5f / 3};
-        FireTimer(*w.ui->Timer1);
+        FireTimer(*w.StartTimer());
         EXPECT_EQ(script.remaining(), 0u);
         EXPECT_EQ(script.reseeds(), 2u) << "the kind's, then one per attempt";
     }
+    // "&Ny opgave" posing this exercise instead of a drawn one.
     void pose(const KinkedDraw& draw) { w.Pose(WithIntegrals(draw)); }
-    void answer(const QString& text) {
-        test::Retype(*w.ui->Text1, text);
-        Click(*w.ui->Command1);
-    }
-    [[nodiscard]] QString caption(const char* name) const {
-        const Label* label = w.Find<Label>(QString::fromLatin1(name));
-        return label ? label->Caption() : QStringLiteral("<no %1>").arg(name);
-    }
     static bool follows(const Label& label, const Label& previous, float gap = 0) {
         return label.Left() == previous.Left() + previous.Width() + gap;
     }
@@ -77,8 +73,6 @@ protected:
                         static_cast<float>(d.slope1 * (d.kinkQ - 0.01) + d.intercept1));
         EXPECT_NEAR(all.back().x1, d.upperBound - 0.01, 1e-5);
     }
-
-    Integ2 w;
 };
 
 TEST_F(Integ2Test, HelpAndVisBeforeTheFirstExerciseReturn) {

@@ -138,7 +138,9 @@ struct CompleteCaptions {
     QString antiderivativeRow() const {
         return Joined(posed.terms.antiderivativeRow, help.terms.antiderivativeRow);
     }
-    QString integrand() const { return help.label30 + u'|' + help.label32.value_or(QString()); }
+    QString integrand() const {
+        return help.letterIntegrandHead + u'|' + help.letterIntegrandTail.value_or(QString());
+    }
 };
 
 CompleteCaptions CaptionsOf(const DefiniteIntegralExercise& e) {
@@ -149,10 +151,10 @@ struct CaptionRow {
     const char* name;
     PolynomialShape shape;
     DrawnMagnitudes drawn;
-    QString label6, label48, label72;
+    QString statementPolynomial, antiderivativeRowPolynomial, numberRowIntegrand;
     QString letterRow, numberRow, antiderivativeRow;
-    QString integrand; // Label30 | Label32
-    QString label87;
+    QString integrand; // the letter integrand's head | tail
+    QString numberRowResult;
 };
 
 class Captions : public testing::TestWithParam<CaptionRow> {
@@ -163,15 +165,15 @@ protected:
 TEST_P(Captions, BothHandlersTogetherWriteTheShapesRows) {
     const CaptionRow& row = GetParam();
     const CompleteCaptions captions = CaptionsOf(ShapeExercise(row.shape, row.drawn));
-    EXPECT_EQ(captions.posed.label6, row.label6);
-    EXPECT_EQ(captions.posed.label48, row.label48);
-    EXPECT_EQ(captions.posed.label72, row.label72);
+    EXPECT_EQ(captions.posed.statementPolynomial, row.statementPolynomial);
+    EXPECT_EQ(captions.posed.antiderivativeRowPolynomial, row.antiderivativeRowPolynomial);
+    EXPECT_EQ(captions.posed.numberRowIntegrand, row.numberRowIntegrand);
     EXPECT_EQ(captions.letterRow(), row.letterRow);
     EXPECT_EQ(captions.numberRow(), row.numberRow);
     EXPECT_EQ(captions.antiderivativeRow(), row.antiderivativeRow);
     EXPECT_EQ(captions.integrand(), row.integrand);
-    if (!row.label87.isEmpty()) {
-        EXPECT_EQ(captions.posed.label87, row.label87);
+    if (!row.numberRowResult.isEmpty()) {
+        EXPECT_EQ(captions.posed.numberRowResult, row.numberRowResult);
     }
 }
 
@@ -317,9 +319,9 @@ TEST(IntegCaptions, NoLabelIsWrittenByBothHandlersAndShapes18And23LeaveTheSlotsT
         check(c.posed.terms.letterRow, c.help.terms.letterRow, "letter");
         check(c.posed.terms.numberRow, c.help.terms.numberRow, "number");
         check(c.posed.terms.antiderivativeRow, c.help.terms.antiderivativeRow, "antiderivative");
-        EXPECT_EQ(c.help.label32.has_value(), c.posed.label6.contains(u'²') &&
-                                                  shape != PolynomialShape::PZZ &&
-                                                  shape != PolynomialShape::MZZ)
+        EXPECT_EQ(c.help.letterIntegrandTail.has_value(),
+                  c.posed.statementPolynomial.contains(u'²') && shape != PolynomialShape::PZZ &&
+                      shape != PolynomialShape::MZZ)
             << "shape " << n;
     }
 }
@@ -364,12 +366,13 @@ TEST(IntegCaptions, EveryShapesRowsReadAsItsPolynomialAndItsIntegral) {
             EXPECT_NEAR(at(e.upperBound) - at(e.lowerBound), e.integralValue, 1e-4)
                 << where.toStdString() << ": " << antiderivative.toStdString();
 
-            // The letter row's integrand as shown: label31's "²" only with a Q² term.
-            const QString integrand = c.help.label30 +
+            // The letter row's integrand as shown: the stored "²" only with a Q² term.
+            const QString integrand = c.help.letterIntegrandHead +
                                       (e.coefA != 0 ? QStringLiteral("²") : QString()) +
-                                      c.help.label32.value_or(QString());
+                                      c.help.letterIntegrandTail.value_or(QString());
             for (const QString& polynomial :
-                 {integrand, c.posed.label6, c.posed.label48, c.posed.label72})
+                 {integrand, c.posed.statementPolynomial, c.posed.antiderivativeRowPolynomial,
+                  c.posed.numberRowIntegrand})
                 for (const double q : {-1.5, 0.0, 2.0, 7.0})
                     EXPECT_EQ(Arithmetic::Evaluate(polynomial, q), e.p(q))
                         << where.toStdString() << ": " << polynomial.toStdString() << " at " << q;

@@ -6,6 +6,7 @@
 #include "support/row_name.h"
 #include "support/scripted_random.h"
 #include "support/ui_test.h"
+#include "support/window_test.h"
 
 #include <cmath>
 #include <vector>
@@ -31,24 +32,15 @@ bool IsShading(const DrawItem& item) {
     return item.color == PlotBlue();
 }
 
-class IntegTest : public test::UiTest {
+class IntegTest : public test::WindowTest<Integ> {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        w.Show();
-        ScriptedRandom first(Attempt(1, 1, 1, 3, 1, 2));
-        FireTimer(*w.ui->Timer1);
+        WindowTest::SetUp();
+        open(Attempt(1, 1, 1, 3, 1, 2));
     }
 
+    // "&Ny opgave" posing this exercise instead of a drawn one.
     void pose(PolynomialShape shape, DrawnMagnitudes drawn) { w.Pose(ShapeExercise(shape, drawn)); }
-    void answer(const QString& text) {
-        test::Retype(*w.ui->Text22, text);
-        Click(*w.ui->Command4);
-    }
-    [[nodiscard]] QString caption(const char* name) const {
-        const Label* label = w.Find<Label>(QString::fromLatin1(name));
-        return label ? label->Caption() : QStringLiteral("<no %1>").arg(name);
-    }
     [[nodiscard]] std::vector<DrawItem> drawn(bool (*which)(const DrawItem&)) const {
         std::vector<DrawItem> items;
         for (const DrawItem& item : w.ui->Picture1->displayList())
@@ -56,8 +48,6 @@ protected:
                 items.push_back(item);
         return items;
     }
-
-    Integ w;
 };
 
 TEST_F(IntegTest, FirstExercisePosesTheStatementWithTheBoxFocused) {
@@ -75,7 +65,7 @@ TEST_F(IntegTest, FirstExercisePosesTheStatementWithTheBoxFocused) {
     EXPECT_TRUE(w.ui->Picture3->Visible());
     {
         ScriptedRandom first(Attempt(1, 1, 1, 3, 1, 2));
-        FireTimer(*w.ui->Timer1);
+        FireTimer(*w.StartTimer());
     }
 
     EXPECT_EQ(caption("Label6"), "1Q²");
@@ -86,7 +76,19 @@ TEST_F(IntegTest, FirstExercisePosesTheStatementWithTheBoxFocused) {
     EXPECT_TRUE(w.ui->Command8->IsShowing());
     EXPECT_FALSE(w.ui->Command12->IsShowing());
     EXPECT_TRUE(w.ui->Text22->HasFocus());
-    EXPECT_FALSE(w.ui->Timer1->Enabled());
+    EXPECT_FALSE(w.StartTimer()->Enabled());
+}
+
+TEST_F(IntegTest, TabRunsHelpNewExerciseGiveOkThenTheBox) {
+    answer(QStringLiteral("0"));
+    ASSERT_TRUE(w.ui->Command12->IsShowing());
+    const std::vector<WidgetControl*> order{w.ui->Command1, w.ui->Command8, w.ui->Command12,
+                                            w.ui->Command4, w.ui->Text22,   w.ui->Command1};
+    order.front()->SetFocus();
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        test::PressKey(order[i - 1]->widget(), Qt::Key_Tab);
+        EXPECT_TRUE(order[i]->HasFocus()) << order[i]->Name().toStdString();
+    }
 }
 
 TEST_F(IntegTest, OneReseedPerAttemptAndAGivenUpShapeLeavesNoCaptionBehind) {
@@ -137,7 +139,7 @@ TEST_F(IntegTest, WrongThenRightAnswerShadesTheAreaFromVUpToW) {
 
     answer(QStringLiteral("114,00")); // the key rule makes the comma a point
     EXPECT_EQ(w.SeenVerdict(), Verdict::Right);
-    EXPECT_FALSE(w.ui->Label27->Visible());
+    EXPECT_FALSE(w.Column().verdict.wrong()->Visible());
     EXPECT_EQ(w.ui->Text22->BackColor(), BoxWhite());
     EXPECT_FALSE(w.ui->Command4->IsShowing());
     EXPECT_FALSE(w.ui->Command12->IsShowing());
