@@ -20,10 +20,10 @@ void DrawDemandLine(PictureBox& plot, const PlotSegment& s, const QColor& colour
 
 void afsæt::showStatement() {
     const DemandStatement s = StatementOf(exercise_);
-    ui->Label1->setCaption(s.label1);
-    ui->Label4->setCaption(s.label4);
-    ui->Label5->setCaption(s.label5);
-    ui->Label104->setCaption(s.label104);
+    ui->Label1->setCaption(s.task);
+    ui->Label4->setCaption(s.firstGiven);
+    ui->Label5->setCaption(s.secondGiven);
+    ui->Label104->setCaption(s.validity);
 }
 
 void afsæt::Pose(const DemandExercise& exercise) {
@@ -40,10 +40,6 @@ void afsæt::Command1_Click() {
     exercise_ = MakeDemandExercise(exercise_);
     showStatement();
     panels_.CloseAll();
-}
-
-void afsæt::StartTimer_Timer() {
-    Command1_Click();
 }
 
 void afsæt::Command2_Click() {

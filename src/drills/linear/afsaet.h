@@ -29,7 +29,6 @@ struct afsætControls {
     CommandButton* Command4; // "&Hjælp"
     CommandButton* Command2; // "&OK"
     CommandButton* Command3; // "&Giv svaret"
-    Timer* StartTimer;
 };
 
 // The demand-function window: the student types a, b and the Q interval of P = aQ + b.
@@ -42,7 +41,6 @@ public:
     void Command2_Click(); // "&OK"
     void Command3_Click(); // "&Giv svaret"
     void Command4_Click(); // "&Hjælp"
-    void StartTimer_Timer();
     // A panel's "Vis" number `step` from the top, and its "&Luk".
     void ShowStep(DemandPanel panel, std::size_t step);
     void ClosePanel(DemandPanel panel);

@@ -573,12 +573,12 @@ DemandStatement StatementOf(const DemandExercise& e) {
                                  ? Interval(e.intervalPLow, QStringLiteral("P"), e.intervalPHigh)
                                  : Interval(e.answerQLow, QStringLiteral("Q"), e.answerQHigh);
     if (e.kind == DemandKind::PointAndElasticityAtQuantity)
-        s.label104 = QStringLiteral("Denne funktion er gyldig i intervallet ") + interval;
+        s.validity = QStringLiteral("Denne funktion er gyldig i intervallet ") + interval;
     else if (e.kind == DemandKind::PointAndSlope)
-        s.label104 = QStringLiteral("I intervallet ") + interval +
+        s.validity = QStringLiteral("I intervallet ") + interval +
                      QStringLiteral(" er funktionen retlinet.");
     else
-        s.label104 = QStringLiteral("Funktionen gælder i intervallet ") + interval;
+        s.validity = QStringLiteral("Funktionen gælder i intervallet ") + interval;
     return s;
 }
 

@@ -72,9 +72,10 @@ WorkOutDemand(const DemandDraw& draw, const DemandExercise& kept, const DrawSour
 // A new exercise: every attempt re-seeds from the clock and draws afresh until one passes.
 [[nodiscard]] DemandExercise MakeDemandExercise(const DemandExercise& kept);
 
-// The statement label, the two given-data lines and the validity-interval line.
+// The statement: the task, the two lines of given data and the interval in which the line
+// holds.
 struct DemandStatement {
-    QString label1, label4, label5, label104;
+    QString task, firstGiven, secondGiven, validity;
 };
 [[nodiscard]] DemandStatement StatementOf(const DemandExercise& exercise);
 

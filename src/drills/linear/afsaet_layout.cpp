@@ -36,26 +36,64 @@ LineShapeSpec Tick(QString name, float x1, float y1, float x2, float y2, int ind
         .name = std::move(name), .index = index, .x1 = x1, .y1 = y1, .x2 = x2, .y2 = y2};
 }
 
-} // namespace
+// The window's stored layout, region by region. Each help panel adds its box and records what
+// each of its "Vis" buttons fills and shows.
+struct DemandLayout {
+    Layout& l;
+    afsæt& window;
+    afsætControls& c;
+    // The panels' boxes, indexed by DemandPanel.
+    std::array<PictureBox*, kDemandPanelCount> panels{};
 
-void afsæt::BuildWindow(Layout& l) {
-    Controls& c = NewControls();
-    using P = DemandPanel;
-    const auto vis = [this](QString name, float left, float top, P panel, std::size_t step) {
-        return PanelButtonSpec(std::move(name), kShowCaption, left, top, PanelButtonWidth::Narrow,
-                               [this, panel, step] { ShowStep(panel, step); });
-    };
-    const auto luk = [this](QString name, float left, float top, P panel) {
-        return PanelButtonSpec(std::move(name), kCloseCaption, left, top, PanelButtonWidth::Narrow,
-                               [this, panel] { ClosePanel(panel); });
-    };
-    const auto steps = [&c](P panel) -> std::vector<DemandStepControls>& {
-        return c.steps.at(static_cast<std::size_t>(panel));
-    };
+    // In stored order: the help panels, each in front of the next, then what they cover.
+    void twoPointsPanel();
+    void elasticityAtSamePricePanel();
+    void elasticityAtOtherPricePanel();
+    void elasticityAtSameQuantityPanel();
+    void elasticityAtOtherQuantityPanel();
+    void pointAndSlopePanel();
+    void twoElasticitiesPanel();
+    void elasticityAtPriceAndSlopePanel();
+    void elasticityAtQuantityAndSlopePanel();
+    void statement();
+    void answerRow();
+    void plot();
 
-    // Kind 0: two points.
-    PictureBox* p = l.add(HelpPanelSpec("Picture2", 480, 120, 5895, 4575));
-    PictureBox* const picture2 = p;
+private:
+    PictureBox* addPanel(DemandPanel panel, const PictureBoxSpec& spec);
+    [[nodiscard]] CommandButtonSpec vis(QString name, float left, float top, DemandPanel panel,
+                                        std::size_t step) const;
+    [[nodiscard]] CommandButtonSpec luk(QString name, float left, float top,
+                                        DemandPanel panel) const;
+    std::vector<DemandStepControls>& steps(DemandPanel panel);
+};
+
+using P = DemandPanel;
+
+PictureBox* DemandLayout::addPanel(P panel, const PictureBoxSpec& spec) {
+    PictureBox* const box = l.add(spec);
+    panels.at(static_cast<std::size_t>(panel)) = box;
+    return box;
+}
+
+CommandButtonSpec DemandLayout::vis(QString name, float left, float top, P panel,
+                                    std::size_t step) const {
+    return PanelButtonSpec(std::move(name), kShowCaption, left, top, PanelButtonWidth::Narrow,
+                           [w = &window, panel, step] { w->ShowStep(panel, step); });
+}
+
+CommandButtonSpec DemandLayout::luk(QString name, float left, float top, P panel) const {
+    return PanelButtonSpec(std::move(name), kCloseCaption, left, top, PanelButtonWidth::Narrow,
+                           [w = &window, panel] { w->ClosePanel(panel); });
+}
+
+std::vector<DemandStepControls>& DemandLayout::steps(P panel) {
+    return c.steps.at(static_cast<std::size_t>(panel));
+}
+
+// Kind 0: two points.
+void DemandLayout::twoPointsPanel() {
+    PictureBox* const p = addPanel(P::TwoPoints, HelpPanelSpec("Picture2", 480, 120, 5895, 4575));
     l.add(Text("Label21", 720, 240, 1935, kGeneralHeading), p);
     l.add(Text("Label22", 3480, 240, 2175, kCurrentHeading), p);
     l.add(
@@ -84,10 +122,12 @@ void afsæt::BuildWindow(Layout& l) {
     l.add(RuleSpec("Line23", 960, 1560, 1530), p);
     steps(P::TwoPoints) = {{{label28, label29, label30}, {picture3}},
                            {{label34, label103}, {label34, label102, label103}}};
+}
 
-    // Kind 1 with P1 = P2.
-    p = l.add(HelpPanelSpec("Picture4", 480, 120, 5895, 4575));
-    PictureBox* const picture4 = p;
+// Kind 1 with P1 = P2.
+void DemandLayout::elasticityAtSamePricePanel() {
+    PictureBox* const p =
+        addPanel(P::ElasticityAtSamePrice, HelpPanelSpec("Picture4", 480, 120, 5895, 4575));
     l.add(Text("Label37", 480, 240, 1455, kGeneralHeading), p);
     l.add(Text("Label36", 3480, 240, 1695, kCurrentHeading), p);
     l.add(Text("Label35", 1080, 720, 3135, "I dette tilfælde er P1 = P2 og a findes nemt:"), p);
@@ -118,10 +158,12 @@ void afsæt::BuildWindow(Layout& l) {
     l.add(RuleSpec("Line27", 1080, 1560, 1410), p);
     steps(P::ElasticityAtSamePrice) = {{{label42, label43, label48}, {picture5}},
                                        {{label47, label101}, {label47, label100, label101}}};
+}
 
-    // Kind 1 with P1 != P2: the second point's Q2 is worked out first.
-    p = l.add(HelpPanelSpec("Picture6", 480, 120, 6735, 4575));
-    PictureBox* const picture6 = p;
+// Kind 1 with P1 != P2: the second point's Q2 is worked out first.
+void DemandLayout::elasticityAtOtherPricePanel() {
+    PictureBox* const p =
+        addPanel(P::ElasticityAtOtherPrice, HelpPanelSpec("Picture6", 480, 120, 6735, 4575));
     l.add(Text("Label49", 960, 120, 3735,
                "Her er P1 forskellig fra P2, og må vi udnytte, at a kan findes på forskellige "
                "måder:",
@@ -186,10 +228,12 @@ void afsæt::BuildWindow(Layout& l) {
     l.add(line31, p);
     steps(P::ElasticityAtOtherPrice) = {{{label75, label76, label77}, {picture7}},
                                         {{label78, label99}, {label78, label98, label99}}};
+}
 
-    // Kind 2 with Q1 = Q2.
-    p = l.add(HelpPanelSpec("Picture8", 480, 120, 5895, 4575));
-    PictureBox* const picture8 = p;
+// Kind 2 with Q1 = Q2.
+void DemandLayout::elasticityAtSameQuantityPanel() {
+    PictureBox* const p =
+        addPanel(P::ElasticityAtSameQuantity, HelpPanelSpec("Picture8", 480, 120, 5895, 4575));
     l.add(Text("Label79", 480, 240, 1095, kGeneralHeading), p);
     l.add(Text("Label80", 3480, 240, 1095, kCurrentHeading), p);
     l.add(Text("Label81", 1080, 840, 3375, "I dette tilfælde er Q1 = Q2 og a findes således:"), p);
@@ -219,17 +263,19 @@ void afsæt::BuildWindow(Layout& l) {
     l.add(RuleSpec("Line39", 480, 1560, 480), p);
     steps(P::ElasticityAtSameQuantity) = {{{label86, label87, label88}, {picture9}},
                                           {{label92, label97}, {label92, label96, label97}}};
+}
 
-    // Kind 2 with Q1 != Q2: the second point's P2 is worked out first.
-    p = l.add(HelpPanelSpec("Picture10", 480, 120, 6735, 4575));
-    PictureBox* const picture10 = p;
-    const auto label93 = [&l, &p](int index, float left, float top, float width, QString caption,
-                                  float height = 255) {
+// Kind 2 with Q1 != Q2: the second point's P2 is worked out first.
+void DemandLayout::elasticityAtOtherQuantityPanel() {
+    PictureBox* const p =
+        addPanel(P::ElasticityAtOtherQuantity, HelpPanelSpec("Picture10", 480, 120, 6735, 4575));
+    const auto label93 = [this, p](int index, float left, float top, float width, QString caption,
+                                   float height = 255) {
         return l.add(Element(Text("Label93", left, top, width, std::move(caption), height), index),
                      p);
     };
-    const auto centred93 = [&l, &p](int index, float left, float top, float width,
-                                    QString caption) {
+    const auto centred93 = [this, p](int index, float left, float top, float width,
+                                     QString caption) {
         return l.add(Element(Aligned(Text("Label93", left, top, width, std::move(caption)),
                                      Alignment::Center),
                              index),
@@ -291,10 +337,12 @@ void afsæt::BuildWindow(Layout& l) {
     l.add(RuleSpec("Line44", 2040, 2640, 1410), p);
     steps(P::ElasticityAtOtherQuantity) = {{{label122, label123, label124}, {picture11}},
                                            {{label125, label95}, {label125, label20, label95}}};
+}
 
-    // Kind 3: a point and the slope.
-    p = l.add(HelpPanelSpec("Picture12", 480, 120, 5895, 4455));
-    PictureBox* const picture12 = p;
+// Kind 3: a point and the slope.
+void DemandLayout::pointAndSlopePanel() {
+    PictureBox* const p =
+        addPanel(P::PointAndSlope, HelpPanelSpec("Picture12", 480, 120, 5895, 4455));
     l.add(Element(Text("Label126", 480, 960, 1815, kGeneralHeading), 0), p);
     l.add(Element(Text("Label126", 3480, 960, 1815, kCurrentHeading), 1), p);
     l.add(Element(Text("Label126", 960, 1440, 3135, "Find b ved at indsætte P, Q og a i ligningen"),
@@ -310,14 +358,15 @@ void afsæt::BuildWindow(Layout& l) {
     l.add(RuleSpec("Line53", 3480, 4440, 1200), p);
     l.add(RuleSpec("Line52", 480, 1560, 1200), p);
     steps(P::PointAndSlope) = {{{label131, label18}, {label131, label17, label18}}};
+}
 
-    // Kind 4: two elasticities; Pmax, then Qmax, then a. The panel is an array of one.
+// Kind 4: two elasticities; Pmax, then Qmax, then a. The panel is an array of one.
+void DemandLayout::twoElasticitiesPanel() {
     PictureBoxSpec picture13Spec = HelpPanelSpec("Picture13", 480, 120, 5895, 4455);
     picture13Spec.index = 0;
-    p = l.add(picture13Spec);
-    PictureBox* const picture13 = p;
+    PictureBox* const p = addPanel(P::TwoElasticities, picture13Spec);
     ControlArray<Label> label132;
-    const auto add132 = [&l, &p, &label132](int index, LabelSpec spec) {
+    const auto add132 = [this, p, &label132](int index, LabelSpec spec) {
         return l.add(label132, Element(std::move(spec), index), p);
     };
     add132(0, Text("Label132", 480, 240, 1815, kGeneralHeading));
@@ -351,10 +400,12 @@ void afsæt::BuildWindow(Layout& l) {
     steps(P::TwoElasticities) = {{{label132[14]}, {label132[14]}},
                                  {{label132[15]}, {label132[15]}},
                                  {{label132[12], label16}, {label132[12], label15, label16}}};
+}
 
-    // Kind 5: the elasticity at a price and the slope.
-    p = l.add(HelpPanelSpec("Picture14", 480, 240, 5895, 4455));
-    PictureBox* const picture14 = p;
+// Kind 5: the elasticity at a price and the slope.
+void DemandLayout::elasticityAtPriceAndSlopePanel() {
+    PictureBox* const p =
+        addPanel(P::ElasticityAtPriceAndSlope, HelpPanelSpec("Picture14", 480, 240, 5895, 4455));
     l.add(Element(Text("Label94", 720, 480, 1335, kGeneralHeading), 0), p);
     l.add(Element(Text("Label94", 3600, 480, 1335, kCurrentHeading), 1), p);
     l.add(Element(Text("Label94", 1080, 840, 2775,
@@ -383,10 +434,12 @@ void afsæt::BuildWindow(Layout& l) {
     l.add(RuleSpec("Line57", 720, 1800, 720), p);
     steps(P::ElasticityAtPriceAndSlope) = {{{label6}, {label6}},
                                            {{label7, label14}, {label7, label13, label14}}};
+}
 
-    // Kind 6: the elasticity at a quantity and the slope.
-    p = l.add(HelpPanelSpec("Picture15", 480, 120, 5895, 4575));
-    PictureBox* const picture15 = p;
+// Kind 6: the elasticity at a quantity and the slope.
+void DemandLayout::elasticityAtQuantityAndSlopePanel() {
+    PictureBox* const p =
+        addPanel(P::ElasticityAtQuantityAndSlope, HelpPanelSpec("Picture15", 480, 120, 5895, 4575));
     l.add(Element(Text("Label8", 720, 480, 1455, kGeneralHeading), 0), p);
     l.add(Element(Text("Label8", 3600, 480, 1455, kCurrentHeading), 1), p);
     l.add(Element(Text("Label8", 1200, 960, 3255, "Find P ved at indsætte a, Q og Ep i ligningen"),
@@ -413,25 +466,18 @@ void afsæt::BuildWindow(Layout& l) {
     l.add(RuleSpec("Line59", 3600, 4560, 720), p);
     steps(P::ElasticityAtQuantityAndSlope) = {{{label9}, {label9}},
                                               {{label10, label11}, {label10, label12, label11}}};
+}
 
-    // The exercise: statement, given data and validity interval.
+// The exercise: statement, given data and validity interval.
+void DemandLayout::statement() {
     c.Label1 = l.add(TextLabelSpec("Label1", 7200, 360, 2295, 1335, {}));
     c.Label4 = l.add(TextLabelSpec("Label4", 7200, 1800, 2055, 255, {}));
     c.Label5 = l.add(TextLabelSpec("Label5", 7200, 2160, 2415, 255, {}));
     c.Label104 = l.add(TextLabelSpec("Label104", 7200, 2520, 1935, 375, "Label104"));
+}
 
-    // The button column.
-    c.Command1 = l.add(ColumnButtonSpec(kColumn, ColumnRole::NewExercise, "Command1",
-                                        [this] { Command1_Click(); }));
-    c.Command4 = l.add(
-        ColumnButtonSpec(kColumn, ColumnRole::Help, "Command4", [this] { Command4_Click(); }));
-    c.Command2 = l.add(ColumnButtonSpec(
-        kColumn, ColumnRole::Judge, "Command2", [this] { Command2_Click(); }, false));
-    const VerdictSlot verdict = AddVerdictLabel(l, kColumn, "Labelr");
-    c.Command3 = l.add(
-        ColumnButtonSpec(kColumn, ColumnRole::Give, "Command3", [this] { Command3_Click(); }));
-
-    // The answer row "P= [a] Q + [b] for [low] < Q < [high]".
+// The answer row "P= [a] Q + [b] for [low] < Q < [high]".
+void DemandLayout::answerRow() {
     l.add(TextLabelSpec("Label2", 960, 5040, 255, 375, "P="));
     c.Text1 = l.add(AnswerBoxSpec("Text1", 1320, 5040, 735, 285));
     l.add(Aligned(TextLabelSpec("Label3", 2040, 5040, 375, 375, "Q +"), Alignment::Center));
@@ -440,8 +486,10 @@ void afsæt::BuildWindow(Layout& l) {
     c.Text3 = l.add(AnswerBoxSpec("Text3", 3960, 5040, 495, 285));
     l.add(Aligned(TextLabelSpec("Label105", 4440, 5040, 615, 375, "< Q <"), Alignment::Center));
     c.Text4 = l.add(AnswerBoxSpec("Text4", 5040, 5040, 495, 285));
+}
 
-    // The plot: 10 × 10 units in a stored frame with y downwards; P = 10 - y.
+// The plot: 10 × 10 units in a stored frame with y downwards; P = 10 - y.
+void DemandLayout::plot() {
     c.Picture1 = l.add(PictureBoxSpec{.name = "Picture1",
                                       .left = 1320,
                                       .top = 480,
@@ -483,25 +531,42 @@ void afsæt::BuildWindow(Layout& l) {
     // Spare elements of the Q ticks' array, off the client area.
     for (int index = 1; index <= 4; ++index)
         l.add(Tick("Line1", 0, -120, 0, 0, index));
+}
 
-    c.StartTimer = AddStartTimer(l, "StartTimer", [this] { StartTimer_Timer(); });
+} // namespace
 
-    UseColumn(ButtonColumn{.newExercise = c.Command1,
-                           .help = c.Command4,
-                           .ok = c.Command2,
-                           .verdict = verdict,
-                           .give = c.Command3});
+void afsæt::BuildWindow(Layout& l) {
+    Controls& c = NewControls();
+    DemandLayout layout{.l = l, .window = *this, .c = c};
+
+    // The nine help panels, in the order "&Ny opgave" runs their "&Luk".
+    layout.twoPointsPanel();
+    layout.elasticityAtSamePricePanel();
+    layout.elasticityAtOtherPricePanel();
+    layout.elasticityAtSameQuantityPanel();
+    layout.elasticityAtOtherQuantityPanel();
+    layout.pointAndSlopePanel();
+    layout.twoElasticitiesPanel();
+    layout.elasticityAtPriceAndSlopePanel();
+    layout.elasticityAtQuantityAndSlopePanel();
+    layout.statement();
+    AddButtonColumn(l, {.place = kColumn,
+                        .newExercise = {"Command1", [this] { Command1_Click(); }, &c.Command1},
+                        .help = {"Command4", [this] { Command4_Click(); }, &c.Command4},
+                        .ok = {"Command2", [this] { Command2_Click(); }, &c.Command2},
+                        .give = {"Command3", [this] { Command3_Click(); }, &c.Command3},
+                        .verdict = VerdictDesign::One("Labelr"),
+                        .okStoredHidden = true,
+                        .startTimer = "StartTimer"});
+    layout.answerRow();
+    layout.plot();
+
     UseAnswerBoxes(AnswerChain{.boxes = {c.Text1, c.Text2, c.Text3, c.Text4}, .ok = c.Command2});
-
-    // Panel per case, in the order "&Ny opgave" runs their "&Luk": each "&Luk" hides its
-    // panel and what its "Vis" buttons showed, and puts the focus in Text1; "&Hjælp" moves
-    // none.
+    // Each "&Luk" hides its panel and what its "Vis" buttons showed, and puts the focus in
+    // Text1; "&Hjælp" moves none.
     WindowPanels panels(HelpPanelRules{.closeUndoesReveals = true, .focusOnClose = c.Text1});
-    const std::array<PictureBox*, kDemandPanelCount> boxes = {picture2,  picture4,  picture6,
-                                                              picture8,  picture10, picture12,
-                                                              picture13, picture14, picture15};
     for (std::size_t i = 0; i < kDemandPanelCount; ++i) {
-        HelpPanelEntry entry{.panel = boxes[i]};
+        HelpPanelEntry entry{.panel = layout.panels[i]};
         for (const DemandStepControls& step : c.steps[i])
             entry.revealed.insert(entry.revealed.end(), step.shows.begin(), step.shows.end());
         panels.add({static_cast<DemandPanel>(i)}, std::move(entry));

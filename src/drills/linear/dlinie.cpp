@@ -23,9 +23,9 @@ void dlinie::drawFixedParts() {
 
 void dlinie::showStatement() {
     const StraightLineStatement statement = StatementOf(exercise_);
-    ui->Label1->setCaption(statement.label1);
-    ui->Label3->setCaption(statement.label3);
-    ui->Label4->setCaption(statement.label4);
+    ui->Label1->setCaption(statement.task);
+    ui->Label3->setCaption(statement.firstGiven);
+    ui->Label4->setCaption(statement.secondGiven);
 }
 
 void dlinie::Pose(const StraightLineExercise& exercise) {
@@ -136,9 +136,9 @@ void dlinie::Command10_Click() {
 void dlinie::Command11_Click() {
     const XCrossingSolution s = XCrossingOf(exercise_);
     ui->Picture7->setVisible(true);
-    ui->Label44->setCaption(s.line1);
-    ui->Label45->setCaption(s.line2);
-    ui->Label46->setCaption(s.line3);
+    ui->Label44->setCaption(s.equation);
+    ui->Label45->setCaption(s.yIsZero);
+    ui->Label46->setCaption(s.solvedForIntercept);
     ui->Label47->setCaption(s.result);
 }
 

@@ -49,9 +49,10 @@ enum class SlopeZero { Allowed, Redrawn };
 [[nodiscard]] StraightLineExercise StraightLineFrom(StraightLineKind kind,
                                                     const StraightLineDraw& draw);
 
-// The statement and the two given lines.
+// The statement: the task, and the two data given for it (the points, or the
+// slope, crossing and point the kind gives), each on its own line.
 struct StraightLineStatement {
-    QString label1, label3, label4;
+    QString task, firstGiven, secondGiven;
 };
 [[nodiscard]] StraightLineStatement StatementOf(const StraightLineExercise& exercise);
 
@@ -81,8 +82,11 @@ struct InterceptSolution { // b from a point on the line
 // Kind 2: b from the given slope and point.
 [[nodiscard]] InterceptSolution SlopeAndPointInterceptOf(const StraightLineExercise& exercise);
 
-struct XCrossingSolution { // b from the X crossing
-    QString line1, line2, line3, result;
+struct XCrossingSolution {      // b from the X crossing
+    QString equation;           // the line through the crossing
+    QString yIsZero;            // Y = 0 there
+    QString solvedForIntercept; // b = -a*x
+    QString result;
 };
 [[nodiscard]] XCrossingSolution XCrossingOf(const StraightLineExercise& exercise);
 

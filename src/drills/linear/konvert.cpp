@@ -8,8 +8,6 @@ namespace nbx {
 
 namespace {
 
-// The one help panel serves every exercise.
-
 // The fraction bars of the panel's rows, in its user units.
 constexpr float kBarY = 5.35f;
 // Gaps of the converted row in the panel's user units (about 98 and 73 twips).
@@ -31,9 +29,9 @@ Konvert::Konvert()
     : ExerciseWindow(QStringLiteral("Konvert"),
                      FormSpec{.caption = QStringLiteral("Numbrix - Funktionskonvertering")}) {}
 
-// "FORKERT" is stored in a darker red; the first exercise of a visit shows it in MarkRed.
+// "FORKERT" is stored in a darker red; from the first exercise of a visit on it shows MarkRed.
 void Konvert::Timer1_Timer() {
-    ui->Label9->setBackColor(MarkRed());
+    column_.verdict.PaintWrongMarkRed();
     Command1_Click();
 }
 

@@ -26,9 +26,7 @@ struct KonvertControls {
     CommandButton* Command1; // "&Ny opgave"
     CommandButton* Hjælp;    // "&Hjælp"
     CommandButton* Command2; // "&OK"
-    Label* Label9;           // "FORKERT"
     CommandButton* Command4; // "&Giv svaret"
-    Timer* Timer1;
 };
 
 // The function-conversion window: P = aQ + b is to be written in K when 1 Q corresponds to f K.
@@ -43,7 +41,7 @@ public:
     void Hjælp_Click();    // "&Hjælp"
     void Vis_Click();      // "Vis"
     void luk_Click();      // "&Luk"
-    void Timer1_Timer();
+    void Timer1_Timer();   // the first exercise of a visit
 
     [[nodiscard]] const ConversionExercise& Exercise() const { return exercise_; }
 

@@ -183,25 +183,14 @@ void Konvert::BuildWindow(Layout& l) {
     l.add(TextLabelSpec("Label8", 4200, 5640, 375, 255, "K +", kBoldFont));
     c.Text2 = l.add(AnswerBoxSpec("Text2", 4560, 5640, 735, 360));
 
-    // The button column, all buttons in the default face.
-    c.Command1 = l.add(ColumnButtonSpec(kColumn, ColumnRole::NewExercise, "Command1",
-                                        [this] { Command1_Click(); }));
-    c.Hjælp =
-        l.add(ColumnButtonSpec(kColumn, ColumnRole::Help, "Hjælp", [this] { Hjælp_Click(); }));
-    c.Command2 = l.add(
-        ColumnButtonSpec(kColumn, ColumnRole::Judge, "Command2", [this] { Command2_Click(); }));
-    const VerdictSlot verdict =
-        AddVerdictLabels(l, kColumn, "Label10", "Label9", StoredColor(0x000000C0));
-    c.Label9 = Find<Label>(u"Label9");
-    c.Command4 = l.add(
-        ColumnButtonSpec(kColumn, ColumnRole::Give, "Command4", [this] { Command4_Click(); }));
-    c.Timer1 = AddStartTimer(l, "Timer1", [this] { Timer1_Timer(); });
-
-    UseColumn(ButtonColumn{.newExercise = c.Command1,
-                           .help = c.Hjælp,
-                           .ok = c.Command2,
-                           .verdict = verdict,
-                           .give = c.Command4});
+    // The button column, all buttons in the default face; "FORKERT" stored in a darker red.
+    AddButtonColumn(l, {.place = kColumn,
+                        .newExercise = {"Command1", [this] { Command1_Click(); }, &c.Command1},
+                        .help = {"Hjælp", [this] { Hjælp_Click(); }, &c.Hjælp},
+                        .ok = {"Command2", [this] { Command2_Click(); }, &c.Command2},
+                        .give = {"Command4", [this] { Command4_Click(); }, &c.Command4},
+                        .verdict = VerdictDesign::Two("Label10", "Label9", StoredColor(0x000000C0)),
+                        .onStart = [this] { Timer1_Timer(); }});
     // Enter from the last box goes to "&OK", or to "&Ny opgave" while "&OK" is hidden.
     UseAnswerBoxes(
         AnswerChain{.boxes = {c.Text1, c.Text2}, .ok = c.Command2, .whenOkHidden = c.Command1});

@@ -21,10 +21,6 @@ Lininter::Lininter()
           QStringLiteral("Lininter"),
           FormSpec{.caption = QStringLiteral("Numbrix - Lineær interpolation/ekstrapolation")}) {}
 
-void Lininter::Timer1_Timer() {
-    Command3_Click();
-}
-
 void Lininter::Command3_Click() {
     Controls& c = *ui;
     PictureBox& plot = *c.Picture1;

@@ -30,7 +30,6 @@ struct LininterControls {
     CommandButton* Command10; // "&Hjælp"
     CommandButton* Command1;  // "&OK"
     CommandButton* Command2;  // "&Giv svaret"
-    Timer* Timer1;
 };
 
 // The interpolation window: two points A and B and a Q or a P of a third point on their line;
@@ -47,7 +46,6 @@ public:
     void Command11_Click(); // "Vis" of the Q kind
     void Command12_Click(); // "Vis" of the P kind
     void Command13_Click(); // "&Luk"
-    void Timer1_Timer();
 
     [[nodiscard]] const InterpolationExercise& Exercise() const { return exercise_; }
 

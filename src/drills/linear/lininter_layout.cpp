@@ -166,24 +166,14 @@ void Lininter::BuildWindow(Layout& l) {
     l.add(windowCaption("Label35", 6480, 2640,
                         "Så det nye punkt (P;Q) ligger på linien gennem A og B.", true, 3015, 495));
 
-    // The button column.
-    c.Command3 = l.add(ColumnButtonSpec(kColumn, ColumnRole::NewExercise, "Command3",
-                                        [this] { Command3_Click(); }));
-    c.Command10 = l.add(
-        ColumnButtonSpec(kColumn, ColumnRole::Help, "Command10", [this] { Command10_Click(); }));
-    c.Command1 = l.add(ColumnButtonSpec(
-        kColumn, ColumnRole::Judge, "Command1", [this] { Command1_Click(); }, false));
-    const VerdictSlot verdict =
-        AddVerdictLabels(l, kColumn, "Label19", "Label18", StoredColor(0x000000FF));
-    c.Command2 = l.add(
-        ColumnButtonSpec(kColumn, ColumnRole::Give, "Command2", [this] { Command2_Click(); }));
-    c.Timer1 = AddStartTimer(l, "Timer1", [this] { Timer1_Timer(); });
-
-    UseColumn(ButtonColumn{.newExercise = c.Command3,
-                           .help = c.Command10,
-                           .ok = c.Command1,
-                           .verdict = verdict,
-                           .give = c.Command2});
+    AddButtonColumn(l,
+                    {.place = kColumn,
+                     .newExercise = {"Command3", [this] { Command3_Click(); }, &c.Command3},
+                     .help = {"Command10", [this] { Command10_Click(); }, &c.Command10},
+                     .ok = {"Command1", [this] { Command1_Click(); }, &c.Command1},
+                     .give = {"Command2", [this] { Command2_Click(); }, &c.Command2},
+                     .verdict = VerdictDesign::Two("Label19", "Label18", StoredColor(0x000000FF)),
+                     .okStoredHidden = true});
     // Enter in the one box goes to "&OK" while it is visible, else nowhere.
     UseAnswerBoxes(AnswerChain{.boxes = {c.Text1}, .ok = c.Command1});
     // One panel for both kinds; "&Luk" covers both columns again and moves no focus.

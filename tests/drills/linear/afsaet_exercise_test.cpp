@@ -73,7 +73,7 @@ struct PosedRow {
     std::string name;
     DemandDraw draw;         // as drawn: kind, P1, P2, Q1, Q2, Ep1, Ep2, slope
     std::vector<float> more; // the side draw and the interval's own draws
-    QString label4, label5, label104;
+    QString firstGiven, secondGiven, validity;
     double a, b, qLow, qHigh;
     Panel panel;
     std::vector<QStringList> steps; // what each "Vis" writes, top to bottom
@@ -97,10 +97,10 @@ TEST_P(Posed, StatementKeysPanelAndWorkedSolution) {
     EXPECT_EQ(more.remaining(), 0u) << "draws left over";
 
     const DemandStatement s = StatementOf(*e);
-    EXPECT_EQ(s.label1, kStatements.at(row.draw.kind));
-    EXPECT_EQ(s.label4, row.label4);
-    EXPECT_EQ(s.label5, row.label5);
-    EXPECT_EQ(s.label104, row.label104);
+    EXPECT_EQ(s.task, kStatements.at(row.draw.kind));
+    EXPECT_EQ(s.firstGiven, row.firstGiven);
+    EXPECT_EQ(s.secondGiven, row.secondGiven);
+    EXPECT_EQ(s.validity, row.validity);
     EXPECT_EQ(e->answerSlope, row.a);
     EXPECT_EQ(e->answerIntercept, row.b);
     EXPECT_EQ(e->answerQLow, row.qLow);
@@ -502,7 +502,7 @@ TEST(AfsaetGenerator, RandomExercisesUnderAFrozenClock) {
         ASSERT_LE(e.answerIntercept, 10);
         ASSERT_LT(e.answerQLow, e.answerQHigh);
 
-        const QString text = StatementOf(e).label104;
+        const QString text = StatementOf(e).validity;
         const QRegularExpressionMatch m = interval.match(text);
         ASSERT_TRUE(m.hasMatch()) << text.toStdString();
         const double low = m.captured(1).toDouble(), high = m.captured(3).toDouble();

@@ -6,6 +6,7 @@
 #include "support/row_name.h"
 #include "support/scripted_random.h"
 #include "support/ui_test.h"
+#include "support/window_test.h"
 
 #include <cmath>
 #include <map>
@@ -34,23 +35,15 @@ DemandExercise TwoPointsOnQ() {
     return WorkedOut({K::TwoPoints, 7, 3, 1, 3, -2, -2, -2}, {0.5f, 0.3f, 0.7f});
 }
 
-class AfsaetTest : public test::UiTest {
+class AfsaetTest : public test::WindowTest<afsæt> {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
+        WindowTest::SetUp();
         w.Show();
-        // The first exercise: kind 3, (4; 2) with slope -2, interval on Q.
+        // The first exercise: kind 3, (4; 2) with slope -2, interval on Q; every draw used.
         test::ScriptedRandom first({0.5f, 0.45f, 0.15f, 0.25f, 0.55f, 0.1f, 0.1f, 0.1f, 0.1f});
-        FireTimer(*w.ui->StartTimer);
+        FireTimer(*w.StartTimer());
         EXPECT_EQ(first.remaining(), 0u);
-    }
-
-    void answer(const QString& a, const QString& b, const QString& low, const QString& high) {
-        test::Retype(*w.ui->Text1, a);
-        test::Retype(*w.ui->Text2, b);
-        test::Retype(*w.ui->Text3, low);
-        test::Retype(*w.ui->Text4, high);
-        Click(*w.ui->Command2);
     }
 
     [[nodiscard]] Label& label(const char* name, int index = -1) const {
@@ -66,8 +59,6 @@ protected:
         return *w.Find<PictureBox>(QString::fromLatin1(name), index);
     }
     [[nodiscard]] std::vector<DrawItem> lines() const { return w.ui->Picture1->displayList(); }
-
-    afsæt w;
 };
 
 TEST_F(AfsaetTest, StartTimerPosesTheFirstExercise) {
@@ -76,7 +67,7 @@ TEST_F(AfsaetTest, StartTimerPosesTheFirstExercise) {
     EXPECT_EQ(w.ui->Label4->Caption(), "(P; Q) = (4;2) ");
     EXPECT_EQ(w.ui->Label5->Caption(), "Hældningskoefficienten(a) = -2");
     EXPECT_EQ(w.ui->Label104->Caption(), "I intervallet 1<Q<4 er funktionen retlinet.");
-    EXPECT_FALSE(w.ui->StartTimer->Enabled());
+    EXPECT_FALSE(w.StartTimer()->Enabled());
     EXPECT_EQ(w.Column().Seen(), FrameState::Posed);
     EXPECT_TRUE(w.ui->Text1->HasFocus());
     EXPECT_TRUE(lines().empty());

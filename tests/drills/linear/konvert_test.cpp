@@ -6,8 +6,8 @@
 #include "drills/exercise_properties.h"
 #include "exercise/colors.h"
 #include "support/qstring_print.h"
-#include "support/scripted_random.h"
 #include "support/ui_test.h"
+#include "support/window_test.h"
 
 #include <vector>
 
@@ -15,8 +15,6 @@ namespace nbx {
 namespace {
 
 using test::Click;
-using test::FireTimer;
-using test::ScriptedRandom;
 using test::Type;
 
 constexpr float kHeads = 0.25f;
@@ -33,36 +31,21 @@ const std::vector<float> kFractionalFactor = {kTails, Whole(5, 0, 2), Whole(8, 0
 // a = -1, b = 8, f = 4: a' = -0.0625, b' = 2.
 const std::vector<float> kSixteenth = {kHeads, 1.5f / 6, Whole(8, 7, 8), kHeads, Whole(8, 1, 4)};
 
-class KonvertTest : public test::UiTest {
+class KonvertTest : public test::WindowTest<Konvert> {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        w.Show();
-        ScriptedRandom first(kWholeFactor);
-        FireTimer(*w.ui->Timer1);
-    }
-
-    void pose(const std::vector<float>& draws) {
-        ScriptedRandom script(draws);
-        Click(*w.ui->Command1);
-        EXPECT_EQ(script.remaining(), 0u) << "draws left over";
-    }
-
-    void answer(const QString& slope, const QString& intercept) {
-        test::Retype(*w.ui->Text1, slope);
-        test::Retype(*w.ui->Text2, intercept);
-        Click(*w.ui->Command2);
+        WindowTest::SetUp();
+        open(kWholeFactor);
     }
 
     [[nodiscard]] const std::vector<DrawItem>& plot() const {
         return w.ui->Picture2->displayList();
     }
-
-    Konvert w;
 };
 
 TEST_F(KonvertTest, PosesTheFunctionOverAFrameDrawnAgainEachTime) {
-    EXPECT_EQ(w.ui->Label9->BackColor(), MarkRed()) << "the start timer makes FORKERT red";
+    EXPECT_EQ(w.Column().verdict.wrong()->BackColor(), MarkRed())
+        << "the start timer makes FORKERT red";
     EXPECT_EQ(w.ui->Label1->Caption(),
               " For den viste funktion gælder, at 1 Q svarer til 2 K. Udtryk funktionen i K");
     EXPECT_EQ(w.ui->Label4->Caption(), "P= -3Q + 10");
@@ -89,7 +72,7 @@ TEST_F(KonvertTest, WrongBoxAloneTurnsRedFocusGoesToTheFirstBox) {
 
     answer("-0.755", "5.005");
     EXPECT_EQ(w.Column().Seen(), FrameState::Right);
-    EXPECT_FALSE(w.ui->Label9->Visible());
+    EXPECT_FALSE(w.Column().verdict.wrong()->Visible());
     EXPECT_TRUE(w.ui->Command1->HasFocus());
     ASSERT_EQ(plot().size(), 2u);
     EXPECT_EQ(plot()[1].color, KeyGreen());

@@ -6,8 +6,8 @@
 #include "drills/exercise_properties.h"
 #include "exercise/colors.h"
 #include "support/qstring_print.h"
-#include "support/scripted_random.h"
 #include "support/ui_test.h"
+#include "support/window_test.h"
 
 #include <vector>
 
@@ -15,8 +15,6 @@ namespace nbx {
 namespace {
 
 using test::Click;
-using test::FireTimer;
-using test::ScriptedRandom;
 using test::Type;
 
 struct Points {
@@ -31,31 +29,18 @@ std::vector<float> Script(Points p, float kind, int given) {
             whole(8, given)};
 }
 
-class LininterTest : public test::UiTest {
+class LininterTest : public test::WindowTest<Lininter> {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        w.Show();
-        ScriptedRandom first(Script({1, 4, 3, 1}, kQKind, 5));
-        FireTimer(*w.ui->Timer1);
+        WindowTest::SetUp();
+        open(Script({1, 4, 3, 1}, kQKind, 5));
     }
 
-    void pose(Points p, float kind, int given) {
-        ScriptedRandom script(Script(p, kind, given));
-        Click(*w.ui->Command3);
-        EXPECT_EQ(script.remaining(), 0u) << "draws left over";
-    }
-
-    void answer(const QString& typed) {
-        test::Retype(*w.ui->Text1, typed);
-        Click(*w.ui->Command1);
-    }
+    void pose(Points p, float kind, int given) { WindowTest::pose(Script(p, kind, given)); }
 
     [[nodiscard]] const std::vector<DrawItem>& plot() const {
         return w.ui->Picture1->displayList();
     }
-
-    Lininter w;
 };
 
 TEST_F(LininterTest, PosesPointsCrossesAndLetters) {
