@@ -238,6 +238,15 @@ std::vector<JudgedBox> TwoFunctionJudgingTable(const TwoFunctionExercise& e) {
     return table;
 }
 
+RowsJudgement JudgeTwoFunctions(const TwoFunctionExercise& e, const TypedBoxes& typed) {
+    return JudgeBoxTable(TwoFunctionJudgingTable(e), typed, Marking::OutsideBand,
+                         kTwoFunctionAnswerBoxes);
+}
+
+IntervalRowsShown TwoFunctionRowsShown(const TwoFunctionExercise& e) {
+    return IntervalRowsShownFor(2, e.intervalCount, e.hasUpperEnd);
+}
+
 Strokes TwoFunctionKeyPieces(const TwoFunctionExercise& e) {
     Strokes s;
     // With one interval the first row's function is an earlier exercise's: no piece.

@@ -257,6 +257,15 @@ std::vector<JudgedBox> ThreeFunctionJudgingTable(const ThreeFunctionExercise& e)
     return table;
 }
 
+RowsJudgement JudgeThreeFunctions(const ThreeFunctionExercise& e, const TypedBoxes& typed) {
+    return JudgeBoxTable(ThreeFunctionJudgingTable(e), typed, Marking::Failing,
+                         kThreeFunctionAnswerBoxes);
+}
+
+IntervalRowsShown ThreeFunctionRowsShown(const ThreeFunctionExercise& e) {
+    return IntervalRowsShownFor(3, e.intervalCount, e.hasUpperEnd);
+}
+
 Strokes ThreeFunctionKeyPieces(const ThreeFunctionExercise& e, double lastQ) {
     const auto& s = e.resultSlope;
     const auto& b = e.resultIntercept;

@@ -684,6 +684,14 @@ std::vector<JudgedBox> KinkSumJudgingTable(const KinkSumExercise& e) {
     return table;
 }
 
+RowsJudgement JudgeKinkSum(const KinkSumExercise& e, const TypedBoxes& typed) {
+    return JudgeBoxTable(KinkSumJudgingTable(e), typed, Marking::OutsideBand, kKinkSumAnswerBoxes);
+}
+
+IntervalRowsShown KinkSumRowsShown(const KinkSumExercise& e) {
+    return IntervalRowsShownFor(4, e.intervalCount, e.hasUpperEnd);
+}
+
 Strokes KinkSumKeyPieces(const KinkSumExercise& e) {
     Strokes s;
     std::size_t i = 0;

@@ -91,8 +91,19 @@ struct KinkSumExercise {
 // The upper-end box of the last interval row in use.
 [[nodiscard]] int UpperEndBox(int intervalCount);
 
+// The answer boxes in the window's order: rows A to D, each slope, intercept, lower bound
+// (none on row A) and upper bound: Text1..Text10, Text36..Text39, Text47.
+inline constexpr std::array<int, 15> kKinkSumAnswerBoxes{1, 2,  3,  4,  5,  6,  7, 8,
+                                                         9, 10, 36, 37, 38, 39, 47};
+
+// Which of the rows A to D show: a lone interval uses row B, whose lower bound must be 0.
+[[nodiscard]] IntervalRowsShown KinkSumRowsShown(const KinkSumExercise& e);
+
 // "&OK": the judged boxes in order, the upper-end box last when there is an upper end.
 [[nodiscard]] std::vector<JudgedBox> KinkSumJudgingTable(const KinkSumExercise& e);
+// "&OK": the judgement in kKinkSumAnswerBoxes order; only a value outside key ± 0.005 is
+// marked.
+[[nodiscard]] RowsJudgement JudgeKinkSum(const KinkSumExercise& e, const TypedBoxes& typed);
 
 // The key pieces in KeyGreen, the last to Q = 20.
 [[nodiscard]] Strokes KinkSumKeyPieces(const KinkSumExercise& e);

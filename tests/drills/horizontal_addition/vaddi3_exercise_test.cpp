@@ -331,10 +331,8 @@ TEST(KinkSumJudging, EdgesOfTheTestsAndTheirMarks) {
         SCOPED_TRACE(c.name);
         std::map<int, double> typed = right;
         typed[c.box] = c.typed;
-        const IntervalVerdict v =
-            JudgeIntervalRows(KinkSumJudgingTable(drop), Typed(typed), Marking::OutsideBand);
-        EXPECT_EQ(v.verdict, c.verdict);
-        EXPECT_EQ(v.redBoxes, c.red);
+        EXPECT_EQ(test::MarkedOf(JudgeKinkSum(drop, Typed(typed)), kKinkSumAnswerBoxes),
+                  (test::Marked{c.verdict, c.red}));
     }
 }
 
@@ -682,6 +680,12 @@ TEST(KinkSumSweep, EveryExerciseKeepsItsPromises) {
             }
         }
     }
+}
+
+TEST(KinkSumJudging, EveryJudgedBoxIsAnAnswerBox) {
+    test::ExpectJudgedBoxesAreAnswerBoxes<KinkSumExercise>(
+        [](const KinkSumExercise& previous) { return MakeKinkSumExercise(previous); },
+        [](const KinkSumExercise& e) { return KinkSumJudgingTable(e); }, kKinkSumAnswerBoxes);
 }
 
 } // namespace
