@@ -1,11 +1,11 @@
 #pragma once
 
 // The rules of horizontal addition of a kinked falling function and a falling linear one:
-// the four kinds of kink and their draws, the breakpoint table with its help-table key, the
-// resulting intervals, the judging table, the given answer and the three help steps, as
+// the draws of the four kinds of kink, the resulting intervals read from the breakpoint table
+// (kink_table_rules.h), the judging table, the given answer and the three help steps, as
 // functions of the exercise.
 
-#include "drills/horizontal_addition/horizontal_addition_rules.h"
+#include "drills/horizontal_addition/kink_table_rules.h"
 
 #include <QString>
 
@@ -14,37 +14,6 @@
 #include <vector>
 
 namespace nbx {
-
-// How the two pieces of the kinked function meet at Q = k.
-enum class KinkKind {
-    Drop = 0,         // piece 2 starts lower: the function runs straight down at k
-    JumpUp = 1,       // piece 2 starts higher: two quantities between the kink prices
-    SteeperAfter = 2, // continuous, piece 2 steeper
-    FlatterAfter = 3, // continuous, piece 2 flatter
-};
-
-// Piece 1 is P = a1·Q + b1 up to k, piece 2 P = a2·Q + b2 beyond it, the linear function
-// P = A·Q + B. Drawn values are single precision; b2 is made with a double constant and is
-// double.
-struct KinkSumDraw {
-    KinkKind kind = KinkKind::Drop;
-    float a1 = 0, b1 = 0, k = 0, a2 = 0;
-    double b2 = 0;
-    float A = 0, B = 0;
-
-    bool operator==(const KinkSumDraw&) const = default;
-};
-
-// Where piece 1 ends (single precision, so that a tenth times k hits a whole price exactly)
-// and where piece 2 starts, as drawn.
-[[nodiscard]] float EndOfPiece1(const KinkSumDraw& d);
-[[nodiscard]] double StartOfPiece2(const KinkSumDraw& d);
-
-// Help-table key rows 0..4 (breakpoint prices falling) and columns 0..5 as shown (kinds 0,
-// 2, 3: P, P, Q1, Q2, Qtotal, blank; kind 1: P, Q1a, Q1b, Q2, Qtotala, Qtotalb), column 6 the
-// piece tag: 1 branch a (piece 1), 2 branch b (piece 2), 3 both.
-using KinkSumTable = HelpTableKey<5, 7>;
-enum KinkSumColumn { kKinkPrice = 0, kKinkTag = 6 };
 
 // The seven interval bounds in stored order: U1, L2, U2, L3, U3, L4, U4.
 enum KinkSumBound { kU1, kL2, kU2, kL3, kU3, kL4, kU4 };

@@ -660,7 +660,7 @@ TEST(KinkSumSweep, EveryExerciseKeepsItsPromises) {
         if (d.kind != KinkKind::JumpUp) {
             int steps = 0;
             for (int r = 0; r + 1 < 5; ++r) {
-                const auto q0 = e.key[r][4].number(), q1 = e.key[r + 1][4].number();
+                const auto q0 = e.key[r][kOneTotal].number(), q1 = e.key[r + 1][kOneTotal].number();
                 if (q0 && q1 && *q1 - *q0 < 0.01)
                     ++steps;
             }
