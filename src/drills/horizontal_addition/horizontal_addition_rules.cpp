@@ -1,5 +1,7 @@
 #include "drills/horizontal_addition/horizontal_addition_rules.h"
 
+#include "platform/numbers.h"
+
 #include <algorithm>
 
 namespace nbx {
@@ -47,6 +49,10 @@ void AddBandStrokes(Strokes& strokes, PlotSlot plot, Pen pen, double price, doub
                     double qTo) {
     for (const double p : QuantityBandPrices(price))
         strokes.push_back({plot, pen, qFrom, PlotY(p), qTo, PlotY(p)});
+}
+
+LineStatement StatementOf(float slope, float intercept) {
+    return {NumText(slope), NumText(intercept)};
 }
 
 QString HintPair(const MixedCell& qFrom, const MixedCell& pFrom, const MixedCell& qTo,

@@ -95,6 +95,14 @@ void AddBandStrokes(Strokes& strokes, PlotSlot plot, Pen pen, double price, doub
 // The texts written into boxes TextN, in writing order.
 using BoxTexts = std::vector<std::pair<int, QString>>;
 
+// The numbers of a given line P = slope·Q + intercept as its statement shows them.
+struct LineStatement {
+    QString slope, intercept;
+
+    bool operator==(const LineStatement&) const = default;
+};
+[[nodiscard]] LineStatement StatementOf(float slope, float intercept);
+
 // "( Q ; P ) til ( Q ; P )": one piece of the segment hint, the cells as they show.
 [[nodiscard]] QString HintPair(const MixedCell& qFrom, const MixedCell& pFrom, const MixedCell& qTo,
                                const MixedCell& pTo);

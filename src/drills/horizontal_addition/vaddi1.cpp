@@ -57,10 +57,10 @@ void Vaddi1::showExercise() {
     ClearAnswerBoxes();
 
     const auto statement = TwoFunctionStatement(exercise_.draw);
-    c.Label2->setCaption(statement[0]);
-    c.Label3->setCaption(statement[1]);
-    c.Label5->setCaption(statement[2]);
-    c.Label6->setCaption(statement[3]);
+    c.Label2->setCaption(statement[0].slope);
+    c.Label3->setCaption(statement[0].intercept);
+    c.Label5->setCaption(statement[1].slope);
+    c.Label6->setCaption(statement[1].intercept);
 
     ClearPlot(*c.Picture5);
     ClearPlot(*c.Picture4);

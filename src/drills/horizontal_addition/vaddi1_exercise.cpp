@@ -217,8 +217,8 @@ TwoFunctionExercise MakeTwoFunctionExercise(const TwoFunctionExercise& previous)
     return SolveTwoFunctions(DrawTwoFunctions(), previous);
 }
 
-std::array<QString, 4> TwoFunctionStatement(const TwoFunctionDraw& d) {
-    return {NumText(d.slope1), NumText(d.intercept1), NumText(d.slope2), NumText(d.intercept2)};
+std::array<LineStatement, 2> TwoFunctionStatement(const TwoFunctionDraw& d) {
+    return {StatementOf(d.slope1, d.intercept1), StatementOf(d.slope2, d.intercept2)};
 }
 
 Strokes TwoFunctionGivenStrokes(const TwoFunctionDraw& d) {

@@ -51,8 +51,8 @@ struct TwoFunctionExercise {
 // Re-seeds once, draws and solves.
 [[nodiscard]] TwoFunctionExercise MakeTwoFunctionExercise(const TwoFunctionExercise& previous);
 
-// The captions of the two statement rows: slope1, intercept1, slope2, intercept2.
-[[nodiscard]] std::array<QString, 4> TwoFunctionStatement(const TwoFunctionDraw& draw);
+// The numbers of the two given functions' statements.
+[[nodiscard]] std::array<LineStatement, 2> TwoFunctionStatement(const TwoFunctionDraw& draw);
 
 // The small plots' given functions in ink.
 [[nodiscard]] Strokes TwoFunctionGivenStrokes(const TwoFunctionDraw& draw);

@@ -69,9 +69,12 @@ void Vaddi2::showExercise() {
     ClearAnswerBoxes();
 
     const auto statement = ThreeFunctionStatement(exercise_.draw);
-    Label* numbers[] = {c.Label2, c.Label3, c.Label5, c.Label6, c.Label32, c.Label33};
-    for (std::size_t i = 0; i < statement.size(); ++i)
-        numbers[i]->setCaption(statement[i]);
+    const std::array<std::pair<Label*, Label*>, 3> numbers{
+        {{c.Label2, c.Label3}, {c.Label5, c.Label6}, {c.Label32, c.Label33}}};
+    for (std::size_t i = 0; i < statement.size(); ++i) {
+        numbers[i].first->setCaption(statement[i].slope);
+        numbers[i].second->setCaption(statement[i].intercept);
+    }
 
     for (PictureBox* plot : {c.Picture5, c.Picture4, c.Picture7, c.Picture9})
         ClearPlot(*plot);

@@ -53,7 +53,7 @@ struct ThreeFunctionExercise {
 MakeThreeFunctionExercise(const ThreeFunctionExercise& previous);
 
 // The captions of the three statements: slope and intercept of each function in turn.
-[[nodiscard]] std::array<QString, 6> ThreeFunctionStatement(const ThreeFunctionDraw& draw);
+[[nodiscard]] std::array<LineStatement, 3> ThreeFunctionStatement(const ThreeFunctionDraw& draw);
 [[nodiscard]] Strokes ThreeFunctionGivenStrokes(const ThreeFunctionDraw& draw);
 
 // The rounded Qtotal where the first (q = 1) or second (q = 2) resulting interval ends.

@@ -73,11 +73,15 @@ void Vaddi3::showExercise() {
     const bool closedKink = d.kind == KinkKind::SteeperAfter || d.kind == KinkKind::FlatterAfter;
     c.Label41->setVisible(closedKink);
     c.Label3->setVisible(!closedKink);
-    const auto statement = KinkSumStatement(d);
-    Label* numbers[] = {c.Label27, c.Label28, c.Label29, c.label31,
-                        c.Label32, c.Label33, c.Label35, c.Label36};
-    for (std::size_t i = 0; i < statement.size(); ++i)
-        numbers[i]->setCaption(statement[i]);
+    const KinkSumStatementNumbers statement = KinkSumStatement(d);
+    c.Label27->setCaption(statement.piece1.slope);
+    c.Label28->setCaption(statement.piece1.intercept);
+    c.Label29->setCaption(statement.kink);
+    c.label31->setCaption(statement.piece2.slope);
+    c.Label32->setCaption(statement.piece2.intercept);
+    c.Label33->setCaption(statement.kink);
+    c.Label35->setCaption(statement.linear.slope);
+    c.Label36->setCaption(statement.linear.intercept);
     DrawStrokes(plots(), KinkSumGivenStrokes(d));
     DrawAdditionFrameTicks({c.Picture1, c.Picture2}, *c.Picture6);
 

@@ -415,9 +415,11 @@ double BoundValue(const KinkSumExercise& e, KinkSumBound bound) {
     return CellValue(e.bounds[static_cast<std::size_t>(bound)]);
 }
 
-std::array<QString, 8> KinkSumStatement(const KinkSumDraw& d) {
-    return {NumText(d.a1), NumText(d.b1), NumText(d.k), NumText(d.a2),
-            NumText(d.b2), NumText(d.k),  NumText(d.A), NumText(d.B)};
+KinkSumStatementNumbers KinkSumStatement(const KinkSumDraw& d) {
+    return {.piece1 = StatementOf(d.a1, d.b1),
+            .piece2 = {NumText(d.a2), NumText(d.b2)},
+            .kink = NumText(d.k),
+            .linear = StatementOf(d.A, d.B)};
 }
 
 Strokes KinkSumGivenStrokes(const KinkSumDraw& d) {

@@ -50,8 +50,16 @@ struct KinkSumExercise {
 // The number of a bound as a judged or written value (a blank bound reads as 0).
 [[nodiscard]] double BoundValue(const KinkSumExercise& e, KinkSumBound bound);
 
-// The numbers of the statement: a1, b1, k, a2, b2, k, A, B.
-[[nodiscard]] std::array<QString, 8> KinkSumStatement(const KinkSumDraw& d);
+// The numbers of the statement: the kinked function's two pieces and the Q where they meet
+// (shown with each piece), and the linear function.
+struct KinkSumStatementNumbers {
+    LineStatement piece1, piece2;
+    QString kink;
+    LineStatement linear;
+
+    bool operator==(const KinkSumStatementNumbers&) const = default;
+};
+[[nodiscard]] KinkSumStatementNumbers KinkSumStatement(const KinkSumDraw& d);
 // The given functions on their small plots (kinked on Function1, linear on Function2).
 [[nodiscard]] Strokes KinkSumGivenStrokes(const KinkSumDraw& d);
 

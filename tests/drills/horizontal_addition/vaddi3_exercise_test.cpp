@@ -286,7 +286,7 @@ TEST(KinkSumDraw, JumpDrawsTheWorkedExampleAndContinuousKindsRoundB2ToTenths) {
     EXPECT_EQ(d.k, 4);
     EXPECT_EQ(d.a2, -3);
     EXPECT_DOUBLE_EQ(d.b2, 14.2);
-    EXPECT_EQ(KinkSumStatement(d)[4], "14,2");
+    EXPECT_EQ(KinkSumStatement(d).piece2.intercept, "14,2");
 }
 
 // --- Judging ---------------------------------------------------------------------------------
