@@ -1,5 +1,9 @@
 #include "drills/horizontal_addition/horizontal_addition_rules.h"
 
+#include "platform/numbers.h"
+
+#include <algorithm>
+
 namespace nbx {
 
 MixedCell BlankCell() {
@@ -47,6 +51,10 @@ void AddBandStrokes(Strokes& strokes, PlotSlot plot, Pen pen, double price, doub
         strokes.push_back({plot, pen, qFrom, PlotY(p), qTo, PlotY(p)});
 }
 
+LineStatement StatementOf(float slope, float intercept) {
+    return {NumText(slope), NumText(intercept)};
+}
+
 QString HintPair(const MixedCell& qFrom, const MixedCell& pFrom, const MixedCell& qTo,
                  const MixedCell& pTo) {
     return QStringLiteral("( ") + qFrom.text() + QStringLiteral(" ; ") + pFrom.text() +
@@ -60,9 +68,10 @@ bool IsMarked(Marking marking, Tolerance test, double typed, double key) {
     return typed < key - kAnswerTolerance || typed > key + kAnswerTolerance;
 }
 
-IntervalVerdict JudgeIntervalRows(const std::vector<JudgedBox>& table, const TypedBoxes& typed,
-                                  Marking marking) {
-    IntervalVerdict outcome;
+RowsJudgement JudgeBoxTable(const std::vector<JudgedBox>& table, const TypedBoxes& typed,
+                            Marking marking, std::span<const int> answerBoxes) {
+    RowsJudgement outcome;
+    outcome.marked.wrong.assign(answerBoxes.size(), false);
     for (const JudgedBox& judged : table) {
         // Each test reads its box afresh, as the student left it.
         if (!IsRight(judged.test, typed(judged.box), judged.key))
@@ -71,10 +80,30 @@ IntervalVerdict JudgeIntervalRows(const std::vector<JudgedBox>& table, const Typ
     if (outcome.verdict == Verdict::Right)
         return outcome;
     for (const JudgedBox& judged : table) {
-        if (IsMarked(marking, judged.test, typed(judged.box), judged.key))
-            outcome.redBoxes.push_back(judged.box);
+        if (!IsMarked(marking, judged.test, typed(judged.box), judged.key))
+            continue;
+        const auto at = std::find(answerBoxes.begin(), answerBoxes.end(), judged.box);
+        if (at != answerBoxes.end())
+            outcome.marked.wrong[static_cast<std::size_t>(at - answerBoxes.begin())] = true;
     }
     return outcome;
+}
+
+IntervalRowsShown IntervalRowsShownFor(int rowCount, int intervalCount, bool hasUpperEnd) {
+    const auto rows = static_cast<std::size_t>(std::max(rowCount, 0));
+    IntervalRowsShown shown{std::vector<bool>(rows, false), std::vector<bool>(rows, false),
+                            intervalCount <= 1};
+    const int first = shown.lone ? kLoneIntervalRow : 0;
+    const int last = std::min(shown.lone ? kLoneIntervalRow : intervalCount - 1, rowCount - 1);
+    for (int r = first; r <= last; ++r) {
+        shown.row[static_cast<std::size_t>(r)] = true;
+        shown.upper[static_cast<std::size_t>(r)] = r < last || hasUpperEnd;
+    }
+    return shown;
+}
+
+QString LowerBoundText(bool upperShown) {
+    return upperShown ? QStringLiteral("<Q<") : QStringLiteral("<Q");
 }
 
 } // namespace nbx

@@ -2,9 +2,9 @@
 
 // What the horizontal-addition windows share as rules: the direction of the given
 // functions, the help-table cells, the drawing on their plots as data (strokes in the
-// plots' units, y = 10 − P), the segment hint and the judging of interval rows against a
-// window's table of (box, key, test). No widget is known here: the windows turn strokes
-// into drawing and box numbers into their text boxes.
+// plots' units, y = 10 − P), the segment hint, the judging of interval rows against a
+// window's table of (box, key, test) and which of the rows show. No widget is known here: the
+// windows turn strokes into drawing and box numbers into their text boxes.
 
 #include "exercise/judging.h"
 #include "exercise/numeric.h"
@@ -13,6 +13,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -94,6 +95,14 @@ void AddBandStrokes(Strokes& strokes, PlotSlot plot, Pen pen, double price, doub
 // The texts written into boxes TextN, in writing order.
 using BoxTexts = std::vector<std::pair<int, QString>>;
 
+// The numbers of a given line P = slope·Q + intercept as its statement shows them.
+struct LineStatement {
+    QString slope, intercept;
+
+    bool operator==(const LineStatement&) const = default;
+};
+[[nodiscard]] LineStatement StatementOf(float slope, float intercept);
+
 // "( Q ; P ) til ( Q ; P )": one piece of the segment hint, the cells as they show.
 [[nodiscard]] QString HintPair(const MixedCell& qFrom, const MixedCell& pFrom, const MixedCell& qTo,
                                const MixedCell& pTo);
@@ -120,18 +129,43 @@ enum class Marking {
 // not marked.
 [[nodiscard]] bool IsMarked(Marking marking, Tolerance test, double typed, double key);
 
-struct IntervalVerdict {
-    Verdict verdict = Verdict::Right;
-    std::vector<int> redBoxes; // in the table's order
-
-    bool operator==(const IntervalVerdict&) const = default;
-};
-
 // The number read from box TextN.
 using TypedBoxes = std::function<double(int box)>;
 
-// Right when every listed box passes its test; the boxes to mark, in table order, when not.
-[[nodiscard]] IntervalVerdict JudgeIntervalRows(const std::vector<JudgedBox>& table,
-                                                const TypedBoxes& typed, Marking marking);
+// The judgement of the interval rows in the window's answer-box order. Under OutsideBand a box
+// may fail its test and yet stay white, so the verdict stands beside the marked boxes.
+struct RowsJudgement {
+    Verdict verdict = Verdict::Right;
+    Judgement marked; // one entry per answer box, in the window's order
+
+    bool operator==(const RowsJudgement&) const = default;
+};
+
+// Right when every box of the table passes its test. When not, the boxes to mark, one entry
+// per box of `answerBoxes` (the window's box numbers in its answer-box order).
+[[nodiscard]] RowsJudgement JudgeBoxTable(const std::vector<JudgedBox>& table,
+                                          const TypedBoxes& typed, Marking marking,
+                                          std::span<const int> answerBoxes);
+
+// --- Interval rows shown ---------------------------------------------------------------------
+
+// A lone interval stands in the second row, whose lower bound then reads 0 ≤ Q; more
+// intervals fill the rows from the top.
+inline constexpr int kLoneIntervalRow = 1;
+
+// Which interval rows show, top row first, and on which the upper pair (the upper box and the
+// sign or bound text before it) shows: every row in use but the last has one, the last only
+// when the last interval ends.
+struct IntervalRowsShown {
+    std::vector<bool> row, upper;
+    bool lone = false; // one interval, in kLoneIntervalRow
+
+    bool operator==(const IntervalRowsShown&) const = default;
+};
+[[nodiscard]] IntervalRowsShown IntervalRowsShownFor(int rowCount, int intervalCount,
+                                                     bool hasUpperEnd);
+
+// The bound text of a row with a lower box: "<Q<" before a shown upper box, "<Q" without.
+[[nodiscard]] QString LowerBoundText(bool upperShown);
 
 } // namespace nbx

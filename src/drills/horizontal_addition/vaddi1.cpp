@@ -1,6 +1,5 @@
 #include "drills/horizontal_addition/vaddi1.h"
 
-#include "exercise/colors.h"
 #include "exercise/plot.h"
 
 namespace nbx {
@@ -42,14 +41,14 @@ void Vaddi1::showExercise() {
     panels_.ResetAll();
     column_.Enter(FrameState::Posed);
 
-    // One interval uses the last row alone, which then reads 0 ≤ Q.
-    const bool twoRows = exercise_.intervalCount == 2;
+    // The last row always shows; its lower ≤ only for a lone interval.
+    const IntervalRowsShown shown = TwoFunctionRowsShown(exercise_);
     for (Control* first : std::initializer_list<Control*>{
              c.Label35, c.Text4, c.Label36, c.Text5, c.Label37, c.Label11, c.Label9[0], c.Text6})
-        first->setVisible(twoRows);
-    c.Label13->setVisible(!twoRows);
-    c.Text20->setVisible(exercise_.hasUpperEnd);
-    c.Label9[1]->setVisible(exercise_.hasUpperEnd);
+        first->setVisible(shown.row[0]);
+    c.Label13->setVisible(shown.lone);
+    c.Text20->setVisible(shown.upper[1]);
+    c.Label9[1]->setVisible(shown.upper[1]);
 
     // Every box holds one blank; only the interval rows turn white.
     for (TextBox* b : c.text)
@@ -58,10 +57,10 @@ void Vaddi1::showExercise() {
     ClearAnswerBoxes();
 
     const auto statement = TwoFunctionStatement(exercise_.draw);
-    c.Label2->setCaption(statement[0]);
-    c.Label3->setCaption(statement[1]);
-    c.Label5->setCaption(statement[2]);
-    c.Label6->setCaption(statement[3]);
+    c.Label2->setCaption(statement[0].slope);
+    c.Label3->setCaption(statement[0].intercept);
+    c.Label5->setCaption(statement[1].slope);
+    c.Label6->setCaption(statement[1].intercept);
 
     ClearPlot(*c.Picture5);
     ClearPlot(*c.Picture4);
@@ -74,22 +73,20 @@ void Vaddi1::showExercise() {
 void Vaddi1::Timer1_Timer() {
     Command1_Click();
     ui->Label30->setVisible(false);
-    ui->Label41->setBackColor(RGB(255, 0, 0));
+    column_.verdict.PaintWrongMarkRed();
 }
 
 void Vaddi1::Command2_Click() {
     WhitenAnswerBoxes();
-    const IntervalVerdict verdict =
-        JudgeIntervalRows(TwoFunctionJudgingTable(exercise_), typed(), Marking::OutsideBand);
-    if (verdict.verdict == Verdict::Right) {
+    const RowsJudgement judgement = JudgeTwoFunctions(exercise_, typed());
+    if (judgement.verdict == Verdict::Right) {
         column_.Enter(FrameState::Right);
         ui->Command1->SetFocus();
         DrawStrokes(plots(), TwoFunctionKeyPieces(exercise_));
         return;
     }
     column_.Enter(FrameState::Wrong);
-    for (const int n : verdict.redBoxes)
-        MarkWrong(*box(n));
+    MarkWrongBoxes(judgement.marked);
     (ui->Text4->Visible() ? ui->Text4 : ui->Text1)->SetFocus();
 }
 

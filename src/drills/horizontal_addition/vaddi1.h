@@ -33,7 +33,6 @@ struct Vaddi1Controls {
     CommandButton* Command4;  // "&Giv svaret"
     // The plots: function 1, function 2, the result, each in its frame box.
     PictureBox *Picture1, *Picture4, *Picture2, *Picture5, *Picture6, *Picture7;
-    Timer* Timer1;
 
     // Box TextN by its number.
     std::array<TextBox*, 21> text{};

@@ -217,8 +217,8 @@ TwoFunctionExercise MakeTwoFunctionExercise(const TwoFunctionExercise& previous)
     return SolveTwoFunctions(DrawTwoFunctions(), previous);
 }
 
-std::array<QString, 4> TwoFunctionStatement(const TwoFunctionDraw& d) {
-    return {NumText(d.slope1), NumText(d.intercept1), NumText(d.slope2), NumText(d.intercept2)};
+std::array<LineStatement, 2> TwoFunctionStatement(const TwoFunctionDraw& d) {
+    return {StatementOf(d.slope1, d.intercept1), StatementOf(d.slope2, d.intercept2)};
 }
 
 Strokes TwoFunctionGivenStrokes(const TwoFunctionDraw& d) {
@@ -236,6 +236,15 @@ std::vector<JudgedBox> TwoFunctionJudgingTable(const TwoFunctionExercise& e) {
     if (e.hasUpperEnd)
         table.push_back({20, e.upperEnd});
     return table;
+}
+
+RowsJudgement JudgeTwoFunctions(const TwoFunctionExercise& e, const TypedBoxes& typed) {
+    return JudgeBoxTable(TwoFunctionJudgingTable(e), typed, Marking::OutsideBand,
+                         kTwoFunctionAnswerBoxes);
+}
+
+IntervalRowsShown TwoFunctionRowsShown(const TwoFunctionExercise& e) {
+    return IntervalRowsShownFor(2, e.intervalCount, e.hasUpperEnd);
 }
 
 Strokes TwoFunctionKeyPieces(const TwoFunctionExercise& e) {

@@ -51,14 +51,25 @@ struct TwoFunctionExercise {
 // Re-seeds once, draws and solves.
 [[nodiscard]] TwoFunctionExercise MakeTwoFunctionExercise(const TwoFunctionExercise& previous);
 
-// The captions of the two statement rows: slope1, intercept1, slope2, intercept2.
-[[nodiscard]] std::array<QString, 4> TwoFunctionStatement(const TwoFunctionDraw& draw);
+// The numbers of the two given functions' statements.
+[[nodiscard]] std::array<LineStatement, 2> TwoFunctionStatement(const TwoFunctionDraw& draw);
 
 // The small plots' given functions in ink.
 [[nodiscard]] Strokes TwoFunctionGivenStrokes(const TwoFunctionDraw& draw);
 
+// The answer boxes in the window's order: the first row (Text4..Text6), the last row
+// (Text1..Text3) and its upper end (Text20).
+inline constexpr std::array<int, 7> kTwoFunctionAnswerBoxes{4, 5, 6, 1, 2, 3, 20};
+
+// Which of the two rows show: a lone interval uses the last row, which then reads 0 ≤ Q.
+[[nodiscard]] IntervalRowsShown TwoFunctionRowsShown(const TwoFunctionExercise& e);
+
 // "&OK": the boxes judged for the exercise, the upper-end box last; all half-open.
 [[nodiscard]] std::vector<JudgedBox> TwoFunctionJudgingTable(const TwoFunctionExercise& e);
+// "&OK": the judgement in kTwoFunctionAnswerBoxes order; only a value outside key ± 0.005 is
+// marked.
+[[nodiscard]] RowsJudgement JudgeTwoFunctions(const TwoFunctionExercise& e,
+                                              const TypedBoxes& typed);
 
 // The key pieces in KeyGreen: the first interval (with two) from 0 to breakQ, the last from
 // breakQ to Q = 20. With one interval nothing stands for the first row.

@@ -143,17 +143,14 @@ void Vaddi1::BuildWindow(Layout& l) {
     l.add(task);
 
     // The button column; "RIGTIGT" lies in front of "FORKERT".
-    c.Command1 = l.add(ColumnButtonSpec(kColumn, ColumnRole::NewExercise, "Command1",
-                                        [this] { Command1_Click(); }));
-    c.Command3 = l.add(
-        ColumnButtonSpec(kColumn, ColumnRole::Help, "Command3", [this] { Command3_Click(); }));
-    c.Command2 = l.add(
-        ColumnButtonSpec(kColumn, ColumnRole::Judge, "Command2", [this] { Command2_Click(); }));
-    const VerdictSlot verdict = AddVerdictLabels(l, kColumn, "Label42", "Label41", RGB(0xC0, 0, 0));
-    c.Label42 = verdict.right();
-    c.Label41 = verdict.wrong();
-    c.Command4 = l.add(
-        ColumnButtonSpec(kColumn, ColumnRole::Give, "Command4", [this] { Command4_Click(); }));
+    AddButtonColumn(l, {.place = kColumn,
+                        .newExercise = {"Command1", [this] { Command1_Click(); }, &c.Command1},
+                        .help = {"Command3", [this] { Command3_Click(); }, &c.Command3},
+                        .ok = {"Command2", [this] { Command2_Click(); }, &c.Command2},
+                        .give = {"Command4", [this] { Command4_Click(); }, &c.Command4},
+                        .verdict = VerdictDesign::Two("Label42", "Label41", RGB(0xC0, 0, 0),
+                                                      &c.Label42, &c.Label41),
+                        .onStart = [this] { Timer1_Timer(); }});
 
     // The plots in their frame boxes.
     const FramedPlot one = AddSmallPlot(l, {.frameName = "Picture1",
@@ -183,25 +180,18 @@ void Vaddi1::BuildWindow(Layout& l) {
     c.Picture5 = two.plot;
     c.Picture6 = result.frame;
     c.Picture7 = result.plot;
-    c.Timer1 = AddStartTimer(l, "Timer1", [this] { Timer1_Timer(); });
 
     for (TextBox* b :
          {c.Text1, c.Text2, c.Text3, c.Text4, c.Text5, c.Text6, c.Text7, c.Text8, c.Text9, c.Text10,
           c.Text11, c.Text12, c.Text13, c.Text14, c.Text15, c.Text16, c.Text17, c.Text18, c.Text20})
         c.text[static_cast<std::size_t>(b->Name().mid(4).toInt())] = b;
 
-    UseColumn(ButtonColumn{.newExercise = c.Command1,
-                           .help = c.Command3,
-                           .ok = c.Command2,
-                           .verdict = verdict,
-                           .give = c.Command4});
     // Only the interval rows are answers; the help table is scratch work, never judged,
     // but Enter runs through it and on into the rows.
-    UseAnswerBoxes(
-        AnswerChain{.boxes = {c.Text4, c.Text5, c.Text6, c.Text1, c.Text2, c.Text3, c.Text20},
-                    .ok = c.Command2,
-                    .whenOkHidden = c.Command1},
-        QStringLiteral(" "));
+    AnswerChain answers{.ok = c.Command2, .whenOkHidden = c.Command1};
+    for (const int n : kTwoFunctionAnswerBoxes)
+        answers.boxes.push_back(box(n));
+    UseAnswerBoxes(std::move(answers), QStringLiteral(" "));
     fullChain_ =
         AnswerChain{.boxes = {c.Text7, c.Text10, c.Text13, c.Text16, c.Text8, c.Text11, c.Text14,
                               c.Text17, c.Text9, c.Text12, c.Text15, c.Text18, c.Text4, c.Text5,

@@ -1,6 +1,5 @@
 #include "drills/horizontal_addition/vaddi2.h"
 
-#include "exercise/colors.h"
 #include "exercise/plot.h"
 
 namespace nbx {
@@ -51,29 +50,31 @@ void Vaddi2::showExercise() {
     Box(1)->SetFocus();
     column_.Enter(FrameState::Posed);
 
-    // Row 2 is always shown: it holds the only interval, or the second.
-    const int count = exercise_.intervalCount;
-    const bool upper = exercise_.hasUpperEnd;
+    // The second row always shows: it holds the only interval, or the second.
+    const IntervalRowsShown shown = ThreeFunctionRowsShown(exercise_);
     for (Control* first : std::initializer_list<Control*>{
              c.Label63, c.Label64, c.Label13, c.Label65, c.Label9, Box(21), Box(22), Box(23)})
-        first->setVisible(count >= 2);
-    c.Label23->setVisible(count == 1);
-    c.Label11->setVisible(count == 3 || upper);
-    Box(27)->setVisible(count == 3 || upper);
+        first->setVisible(shown.row[0]);
+    c.Label23->setVisible(shown.lone);
+    c.Label11->setVisible(shown.upper[1]);
+    Box(27)->setVisible(shown.upper[1]);
     for (Control* third : std::initializer_list<Control*>{c.Label70, c.Label71, c.Label72,
                                                           c.Label73, Box(28), Box(29), Box(30)})
-        third->setVisible(count == 3);
-    c.Label44->setVisible(count == 3 && upper);
-    Box(31)->setVisible(count == 3 && upper);
+        third->setVisible(shown.row[2]);
+    c.Label44->setVisible(shown.upper[2]);
+    Box(31)->setVisible(shown.upper[2]);
 
     for (int n = 1; n <= 20; ++n)
         Box(n)->setText(QStringLiteral(" "));
     ClearAnswerBoxes();
 
     const auto statement = ThreeFunctionStatement(exercise_.draw);
-    Label* numbers[] = {c.Label2, c.Label3, c.Label5, c.Label6, c.Label32, c.Label33};
-    for (std::size_t i = 0; i < statement.size(); ++i)
-        numbers[i]->setCaption(statement[i]);
+    const std::array<std::pair<Label*, Label*>, 3> numbers{
+        {{c.Label2, c.Label3}, {c.Label5, c.Label6}, {c.Label32, c.Label33}}};
+    for (std::size_t i = 0; i < statement.size(); ++i) {
+        numbers[i].first->setCaption(statement[i].slope);
+        numbers[i].second->setCaption(statement[i].intercept);
+    }
 
     for (PictureBox* plot : {c.Picture5, c.Picture4, c.Picture7, c.Picture9})
         ClearPlot(*plot);
@@ -84,15 +85,14 @@ void Vaddi2::showExercise() {
 void Vaddi2::Timer1_Timer() {
     Command1_Click();
     ui->Label49->setVisible(false);
-    ui->Label74->setBackColor(RGB(255, 0, 0));
+    column_.verdict.PaintWrongMarkRed();
 }
 
 void Vaddi2::Command2_Click() {
     WhitenAnswerBoxes();
-    const IntervalVerdict verdict = JudgeIntervalRows(
-        ThreeFunctionJudgingTable(exercise_), [this](int n) { return ReadBox(*Box(n)); },
-        Marking::Failing);
-    if (verdict.verdict == Verdict::Right) {
+    const RowsJudgement judgement =
+        JudgeThreeFunctions(exercise_, [this](int n) { return ReadBox(*Box(n)); });
+    if (judgement.verdict == Verdict::Right) {
         column_.Enter(FrameState::Right);
         ui->Command1->SetFocus();
         DrawStrokes(plots(), ThreeFunctionKeyPieces(exercise_, kPlotEdge));
@@ -100,8 +100,7 @@ void Vaddi2::Command2_Click() {
     }
     column_.Enter(FrameState::Wrong);
     Box(exercise_.intervalCount == 1 ? 24 : 21)->SetFocus();
-    for (const int n : verdict.redBoxes)
-        MarkWrong(*Box(n));
+    MarkWrongBoxes(judgement.marked);
 }
 
 void Vaddi2::Command3_Click() {

@@ -33,7 +33,6 @@ struct Vaddi2Controls {
     // The three small plots and the result plot, each in its frame box.
     PictureBox *Picture1, *Picture4, *Picture2, *Picture5, *Picture6, *Picture7, *Picture8,
         *Picture9;
-    Timer* Timer1;
 };
 
 // Horizontal addition of three linear functions, all falling or all rising.

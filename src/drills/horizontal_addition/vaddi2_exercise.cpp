@@ -213,13 +213,11 @@ ThreeFunctionExercise MakeThreeFunctionExercise(const ThreeFunctionExercise& pre
     return SolveThreeFunctions(DrawThreeFunctions(), previous);
 }
 
-std::array<QString, 6> ThreeFunctionStatement(const ThreeFunctionDraw& d) {
-    std::array<QString, 6> texts;
-    for (std::size_t i = 0; i < 3; ++i) {
-        texts[2 * i] = NumText(d.slope[i]);
-        texts[2 * i + 1] = NumText(d.intercept[i]);
-    }
-    return texts;
+std::array<LineStatement, 3> ThreeFunctionStatement(const ThreeFunctionDraw& d) {
+    std::array<LineStatement, 3> statements;
+    for (std::size_t i = 0; i < 3; ++i)
+        statements[i] = StatementOf(d.slope[i], d.intercept[i]);
+    return statements;
 }
 
 Strokes ThreeFunctionGivenStrokes(const ThreeFunctionDraw& d) {
@@ -255,6 +253,15 @@ std::vector<JudgedBox> ThreeFunctionJudgingTable(const ThreeFunctionExercise& e)
     if (e.hasUpperEnd)
         table.push_back({upperBox, e.upperEnd, Tolerance::Closed});
     return table;
+}
+
+RowsJudgement JudgeThreeFunctions(const ThreeFunctionExercise& e, const TypedBoxes& typed) {
+    return JudgeBoxTable(ThreeFunctionJudgingTable(e), typed, Marking::Failing,
+                         kThreeFunctionAnswerBoxes);
+}
+
+IntervalRowsShown ThreeFunctionRowsShown(const ThreeFunctionExercise& e) {
+    return IntervalRowsShownFor(3, e.intervalCount, e.hasUpperEnd);
 }
 
 Strokes ThreeFunctionKeyPieces(const ThreeFunctionExercise& e, double lastQ) {

@@ -53,14 +53,24 @@ struct ThreeFunctionExercise {
 MakeThreeFunctionExercise(const ThreeFunctionExercise& previous);
 
 // The captions of the three statements: slope and intercept of each function in turn.
-[[nodiscard]] std::array<QString, 6> ThreeFunctionStatement(const ThreeFunctionDraw& draw);
+[[nodiscard]] std::array<LineStatement, 3> ThreeFunctionStatement(const ThreeFunctionDraw& draw);
 [[nodiscard]] Strokes ThreeFunctionGivenStrokes(const ThreeFunctionDraw& draw);
 
 // The rounded Qtotal where the first (q = 1) or second (q = 2) resulting interval ends.
 [[nodiscard]] double IntervalEnd(const ThreeFunctionExercise& e, int q);
 
+// The answer boxes in the window's order: the three interval rows, Text21..Text31.
+inline constexpr std::array<int, 11> kThreeFunctionAnswerBoxes{21, 22, 23, 24, 25, 26,
+                                                               27, 28, 29, 30, 31};
+
+// Which of the three rows show: a lone interval uses the second row, which then reads 0 ≤ Q.
+[[nodiscard]] IntervalRowsShown ThreeFunctionRowsShown(const ThreeFunctionExercise& e);
+
 // "&OK": the judged boxes, half-open, the single lower bound exactly 0, the upper end closed.
 [[nodiscard]] std::vector<JudgedBox> ThreeFunctionJudgingTable(const ThreeFunctionExercise& e);
+// "&OK": the judgement in kThreeFunctionAnswerBoxes order; every failing box is marked.
+[[nodiscard]] RowsJudgement JudgeThreeFunctions(const ThreeFunctionExercise& e,
+                                                const TypedBoxes& typed);
 
 // The resulting function in KeyGreen, the last piece to Q = lastQ (20 after a right answer,
 // 50 when the answer is given or shown).

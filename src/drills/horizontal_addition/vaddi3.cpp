@@ -1,6 +1,5 @@
 #include "drills/horizontal_addition/vaddi3.h"
 
-#include "exercise/colors.h"
 #include "exercise/plot.h"
 
 #include <initializer_list>
@@ -12,8 +11,6 @@ namespace {
 const QString kSixColumns =
     QStringLiteral("P          Q1a       Q1b        Q2    Qtotala  Qtotalb");
 const QString kFourColumns = QStringLiteral("              P           Q1          Q2     Qtotal");
-const QString kOpenBound = QStringLiteral("<Q");
-const QString kClosedBound = QStringLiteral("<Q<");
 
 // The outer help-table columns, shown only for a kink with two branches.
 constexpr std::array<int, 10> kOuterColumns{11, 17, 23, 29, 35, 16, 22, 28, 34, 44};
@@ -76,11 +73,15 @@ void Vaddi3::showExercise() {
     const bool closedKink = d.kind == KinkKind::SteeperAfter || d.kind == KinkKind::FlatterAfter;
     c.Label41->setVisible(closedKink);
     c.Label3->setVisible(!closedKink);
-    const auto statement = KinkSumStatement(d);
-    Label* numbers[] = {c.Label27, c.Label28, c.Label29, c.label31,
-                        c.Label32, c.Label33, c.Label35, c.Label36};
-    for (std::size_t i = 0; i < statement.size(); ++i)
-        numbers[i]->setCaption(statement[i]);
+    const KinkSumStatementNumbers statement = KinkSumStatement(d);
+    c.Label27->setCaption(statement.piece1.slope);
+    c.Label28->setCaption(statement.piece1.intercept);
+    c.Label29->setCaption(statement.kink);
+    c.label31->setCaption(statement.piece2.slope);
+    c.Label32->setCaption(statement.piece2.intercept);
+    c.Label33->setCaption(statement.kink);
+    c.Label35->setCaption(statement.linear.slope);
+    c.Label36->setCaption(statement.linear.intercept);
     DrawStrokes(plots(), KinkSumGivenStrokes(d));
     DrawAdditionFrameTicks({c.Picture1, c.Picture2}, *c.Picture6);
 
@@ -88,72 +89,43 @@ void Vaddi3::showExercise() {
     showIntervalRows();
 }
 
-// Row B is always shown; rows A, C and D and the upper boxes come and go with the count and
-// the upper end.
+// Row B always shows; rows A, C and D, the upper boxes and the bound texts before them come
+// and go with the count and the upper end. A hidden row keeps its bound text.
 void Vaddi3::showIntervalRows() {
     Controls& c = *ui;
-    const int n = exercise_.intervalCount;
-    const bool upper = exercise_.hasUpperEnd;
-    c.Label21->setCaption(upper ? kClosedBound : kOpenBound);
-    if (upper)
-        Box(7)->setVisible(true);
-    if (n > 1)
-        SetVisible({Box(1), Box(2), Box(3), c.Label11, c.Label13, c.Label15}, true);
-    if (n > 2) {
-        SetVisible({Box(7), Box(8), Box(9), Box(10), c.Label22, c.Label23, c.Label24, c.Label25},
-                   true);
-        c.Label21->setCaption(kClosedBound);
-        if (upper)
-            Box(36)->setVisible(true);
-        c.Label25->setCaption(upper ? kClosedBound : kOpenBound);
-    }
-    if (n == 4) {
-        SetVisible({Box(36), Box(37), Box(38), Box(39), c.Label37, c.Label38, c.Label39, c.Label40},
-                   true);
-        c.Label25->setCaption(kClosedBound);
-        c.Label40->setCaption(upper ? kClosedBound : kOpenBound);
-        if (upper)
-            Box(47)->setVisible(true);
-    }
-    if (n < 4) {
-        if (!upper && n == 3)
-            Box(36)->setVisible(false);
-        SetVisible({Box(37), Box(38), Box(39), Box(47), c.Label37, c.Label38, c.Label39, c.Label40},
-                   false);
-    }
-    if (n < 3) {
-        Box(36)->setVisible(false);
-        if (!upper && n == 2)
-            Box(7)->setVisible(false);
-        SetVisible({Box(8), Box(9), Box(10), c.Label22, c.Label23, c.Label24, c.Label25}, false);
-    }
-    if (n < 2) {
-        SetVisible({Box(3), Box(1), Box(2), c.Label11, c.Label13, c.Label15}, false);
-        if (!upper)
-            Box(7)->setVisible(false);
-    }
+    const IntervalRowsShown shown = KinkSumRowsShown(exercise_);
+    SetVisible({Box(1), Box(2), Box(3), c.Label11, c.Label13, c.Label15}, shown.row[0]);
+    Box(7)->setVisible(shown.upper[1]);
+    c.Label21->setCaption(LowerBoundText(shown.upper[1]));
+    SetVisible({Box(8), Box(9), Box(10), c.Label22, c.Label23, c.Label24, c.Label25}, shown.row[2]);
+    Box(36)->setVisible(shown.upper[2]);
+    if (shown.row[2])
+        c.Label25->setCaption(LowerBoundText(shown.upper[2]));
+    SetVisible({Box(37), Box(38), Box(39), c.Label37, c.Label38, c.Label39, c.Label40},
+               shown.row[3]);
+    Box(47)->setVisible(shown.upper[3]);
+    if (shown.row[3])
+        c.Label40->setCaption(LowerBoundText(shown.upper[3]));
 }
 
 void Vaddi3::Timer1_Timer() {
     Command1_Click();
     ui->Label64->setVisible(false);
-    ui->Label45->setBackColor(RGB(255, 0, 0));
+    column_.verdict.PaintWrongMarkRed();
 }
 
 void Vaddi3::Command2_Click() {
     WhitenAnswerBoxes();
-    const IntervalVerdict verdict = JudgeIntervalRows(
-        KinkSumJudgingTable(exercise_), [this](int n) { return ReadBox(*Box(n)); },
-        Marking::OutsideBand);
-    if (verdict.verdict == Verdict::Right) {
+    const RowsJudgement judgement =
+        JudgeKinkSum(exercise_, [this](int n) { return ReadBox(*Box(n)); });
+    if (judgement.verdict == Verdict::Right) {
         column_.Enter(FrameState::Right);
         ui->Command1->SetFocus();
         DrawStrokes(plots(), KinkSumKeyPieces(exercise_));
         return;
     }
     column_.Enter(FrameState::Wrong);
-    for (const int n : verdict.redBoxes)
-        MarkWrong(*Box(n));
+    MarkWrongBoxes(judgement.marked);
     Box(exercise_.intervalCount == 1 ? 4 : 1)->SetFocus();
 }
 
@@ -170,12 +142,9 @@ void Vaddi3::luk_Click() {
 }
 
 void Vaddi3::Command4_Click() {
-    Controls& c = *ui;
-    c.Picture5->setVisible(false);
-    c.Command4->setVisible(false);
-    c.Label45->setVisible(false);
-    c.Command1->SetFocus();
-    c.Command2->setVisible(false);
+    ui->Picture5->setVisible(false);
+    column_.Enter(FrameState::Given);
+    ui->Command1->SetFocus();
     WhitenAnswerBoxes();
     // What the student typed, read before the keys overwrite it.
     DrawStrokes(plots(), KinkSumTypedPieces(exercise_, [this](int n) { return ReadBox(*Box(n)); }));
@@ -204,11 +173,9 @@ void Vaddi3::Vis2_Click() {
 }
 
 void Vaddi3::Vis3_Click() {
-    Controls& c = *ui;
-    SetVisible({c.Command4, c.Label45, c.Label49}, false);
+    column_.Enter(FrameState::Given);
     Vis2_Click();
-    c.Command2->setVisible(false);
-    c.Luk->SetFocus();
+    ui->Luk->SetFocus();
     DrawStrokes(plots(), KinkSumStackedBands(exercise_));
     WhitenAnswerBoxes();
     write(KinkSumIntervalRows(exercise_, KeyJoins::Shown));

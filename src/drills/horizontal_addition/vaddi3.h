@@ -38,7 +38,6 @@ struct Vaddi3Controls {
     CommandButton* Command4;  // "&Giv svaret"
     // The two small plots and the result plot, each in its frame box.
     PictureBox *Picture1, *Picture4, *Picture2, *Picture3, *Picture6, *Picture7;
-    Timer* Timer1;
 };
 
 // Horizontal addition of a falling function with a kink and a falling linear function.

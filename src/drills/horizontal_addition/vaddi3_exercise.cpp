@@ -12,42 +12,9 @@ namespace nbx {
 
 namespace {
 
-constexpr int kRows = 5;
-// Past this a quantity is the infinite one of a horizontal line.
-constexpr double kInfiniteFrom = 999;
-constexpr double kInfinite = 1000;
 // A resulting slope above this is horizontal; a total that does not grow by more than this
 // from one price to the next is a vertical step.
 constexpr double kFlat = -0.01;
-// A filler price left in a freed row is above this and is blanked.
-constexpr double kFillerAbove = 18;
-
-MixedCell& At(KinkSumTable& key, int row, int column) {
-    return key[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-}
-
-const MixedCell& At(const KinkSumTable& key, int row, int column) {
-    return key[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-}
-
-double Value(const MixedCell& cell) {
-    return cell.number().value_or(0);
-}
-
-bool IsNumber(const MixedCell& cell) {
-    return cell.number().has_value();
-}
-
-// A blank is never below a number.
-bool IsBelow(const MixedCell& cell, double limit) {
-    const auto v = cell.number();
-    return v && *v < limit;
-}
-
-bool IsAbove(const MixedCell& cell, double limit) {
-    const auto v = cell.number();
-    return v && *v > limit;
-}
 
 bool IsJumpUp(const KinkSumDraw& d) {
     return d.kind == KinkKind::JumpUp;
@@ -145,173 +112,7 @@ void DrawFlatterAfter(KinkSumDraw& d) {
     d.a2 = DrawTenthSlope();
 }
 
-// --- The breakpoint table -------------------------------------------------------------------
-
-struct Table {
-    const KinkSumDraw& d;
-    KinkSumTable& key;
-    double p1k, p2k;
-    int n = 4; // the last row in use
-
-    MixedCell& cell(int r, int c) { return At(key, r, c); }
-    double price(int r) const { return Value(At(key, r, kKinkPrice)); }
-
-    void swapRows(int i, int j) {
-        swap(cell(i, kKinkPrice), cell(j, kKinkPrice)); // MixedCell's own swap
-        swap(cell(i, kKinkTag), cell(j, kKinkTag));
-    }
-
-    // Prices falling, equal prices merged (the upper row's tag survives), fillers blanked.
-    void orderPrices() {
-        const double B = d.B;
-        const MixedCell blankTag = BlankCell();
-        const std::array<std::pair<double, MixedCell>, kRows> rows{
-            std::pair{static_cast<double>(d.b1), MixedCell(1.0)}, std::pair{p1k, MixedCell(1.0)},
-            std::pair{p2k, MixedCell(2.0)}, std::pair{B, blankTag}, std::pair{0.0, MixedCell(2.0)}};
-        for (int r = 0; r < kRows; ++r) {
-            cell(r, kKinkPrice) = rows[static_cast<std::size_t>(r)].first;
-            cell(r, kKinkTag) = rows[static_cast<std::size_t>(r)].second;
-        }
-        const double tagOfB = B > p2k ? 1 : (B < p1k ? 2 : 3);
-        for (int i = 0; i < 4; ++i) {
-            if (price(i) > price(0))
-                swapRows(i, 0);
-            if (price(i) < price(3))
-                swapRows(i, 3);
-        }
-        if (price(1) < price(2))
-            swapRows(1, 2);
-        n = 4;
-        for (int i = 0; i < 4; ++i) {
-            while (price(i) == price(i + 1)) {
-                for (int r = i + 1; r < 4; ++r) {
-                    cell(r, kKinkPrice) = cell(r + 1, kKinkPrice);
-                    cell(r, kKinkTag) = cell(r + 1, kKinkTag);
-                }
-                cell(4, kKinkPrice) = 20.0 + n;
-                --n;
-            }
-        }
-        for (int r = 0; r < kRows; ++r) {
-            if (cell(r, kKinkPrice) == MixedCell(B))
-                cell(r, kKinkTag) = tagOfB;
-            if (IsAbove(cell(r, kKinkPrice), kFillerAbove))
-                cell(r, kKinkPrice) = BlankCell();
-        }
-    }
-
-    // Kinds 0, 2, 3: the kinked function as one function of P.
-    void quantitiesOfOneFunction() {
-        const double a1 = d.a1, b1 = d.b1, a2 = d.a2, A = d.A, B = d.B, k = d.k;
-        for (int r = 0; r <= n; ++r) {
-            const double P = price(r);
-            cell(r, 1) = P;
-            double q1 = (P - b1) / a1;
-            if (q1 < 0 || P < p1k)
-                q1 = 0;
-            if (p2k < P && P < p1k)
-                q1 = k;
-            double q2 = (P - d.b2) / a2;
-            if (q2 < 0 || P > p2k)
-                q2 = 0;
-            if (P == p1k && P == p2k)
-                q2 = 0;
-            double linear = 0;
-            if (A == 0) {
-                linear = P >= B ? 0 : kInfinite;
-            } else {
-                linear = std::max((P - B) / A, 0.0);
-            }
-            // A zero from a division keeps no sign.
-            const double kinked = q1 + q2 + 0.0;
-            cell(r, 2) = kinked;
-            cell(r, 3) = linear + 0.0;
-            cell(r, 4) = kinked + linear + 0.0;
-            if (P > b1)
-                cell(r, 2) = BlankCell();
-            if (P > B)
-                cell(r, 3) = BlankCell();
-        }
-        // The price of a horizontal line stands twice: the second time with "oo".
-        for (int r = 1; r <= n; ++r) {
-            if (!IsAbove(cell(r, 4), kInfiniteFrom))
-                continue;
-            for (int c = 0; c <= 5; ++c) {
-                if (IsBlank(cell(r, c)))
-                    continue;
-                if (IsBelow(cell(r, c), kInfiniteFrom))
-                    cell(r, c) = cell(r - 1, c);
-                for (int below = r + 1; below <= n; ++below)
-                    cell(below, c) = BlankCell();
-            }
-            n = r;
-            break;
-        }
-    }
-
-    // Kind 1: the two branches, piece 1 (a) and piece 2 (b), each with its own total.
-    void quantitiesOfBranches(std::array<MixedCell, 6>& branchRows) {
-        const double a1 = d.a1, b1 = d.b1, a2 = d.a2, A = d.A, B = d.B;
-        const auto sum = [](const MixedCell& x, const MixedCell& y) {
-            if (IsNumber(x) && IsNumber(y))
-                return MixedCell(Value(x) + Value(y) + 0.0);
-            return IsNumber(x) ? x : y;
-        };
-        std::size_t inA = 0, inB = 3;
-        for (int r = 0; r <= n; ++r) {
-            const double P = price(r);
-            if (A != 0) {
-                const double q = (P - B) / A + 0.0;
-                cell(r, 3) = q < 0 ? BlankCell() : MixedCell(q);
-            } else if (std::abs(P - B) <= 0.005) {
-                cell(r, 3) = 0.0;
-            } else {
-                cell(r, 3) = P > B + 0.005 ? BlankCell() : MixedCell(kInfinite);
-            }
-            const double tag = Value(cell(r, kKinkTag));
-            if (tag == 1 || tag == 3) {
-                const double q = (P - b1) / a1 + 0.0;
-                cell(r, 1) = q < 0 ? BlankCell() : MixedCell(q);
-                cell(r, 4) = sum(cell(r, 1), cell(r, 3));
-                if (inA < 3)
-                    branchRows[inA++] = static_cast<double>(r);
-            }
-            if (tag == 2 || tag == 3) {
-                const double q = (P - d.b2) / a2 + 0.0;
-                cell(r, 2) = q < 0 ? BlankCell() : MixedCell(q);
-                cell(r, 5) = sum(cell(r, 2), cell(r, 3));
-                if (inB < 6)
-                    branchRows[inB++] = static_cast<double>(r);
-            }
-        }
-        if (A == 0) {
-            for (int r = 0; r < kRows; ++r) {
-                if (IsBlank(cell(r, 1)))
-                    cell(r, 4) = BlankCell();
-                if (IsBlank(cell(r, 2)))
-                    cell(r, 5) = BlankCell();
-            }
-            // The first row below the line repeats the row before it with infinite totals.
-            for (int r = 1; r < kRows; ++r) {
-                if (!IsBelow(cell(r, kKinkPrice), B))
-                    continue;
-                for (int c = 0; c <= 6; ++c) {
-                    if (!IsNumber(cell(r, c)) || Value(cell(r, c)) < kInfiniteFrom)
-                        cell(r, c) = cell(r - 1, c);
-                    for (int below = r + 1; below < kRows; ++below)
-                        cell(below, c) = BlankCell();
-                }
-                cell(r, 4) = IsNumber(cell(r, 1)) ? MixedCell(kInfinite) : BlankCell();
-                cell(r, 5) = IsNumber(cell(r, 2)) ? MixedCell(kInfinite) : BlankCell();
-                break;
-            }
-        }
-        if (IsBlank(cell(0, 4))) {
-            cell(0, 4) = cell(0, 3);
-            cell(1, 4) = cell(1, 3);
-        }
-    }
-};
+// --- The resulting intervals ------------------------------------------------------------
 
 void ShiftBoundsDown(KinkSumBounds& b) {
     b[kL2] = b[kL3];
@@ -325,16 +126,16 @@ void ShiftBoundsDown(KinkSumBounds& b) {
 // Kinds 0, 2, 3: one interval per pair of consecutive rows, a vertical step skipped.
 void IntervalsOfOneFunction(KinkSumExercise& e, int n) {
     const KinkSumTable& key = e.key;
-    const auto qt = [&](int r) { return Value(At(key, r, 4)); };
-    const auto p = [&](int r) { return Value(At(key, r, 1)); };
+    const auto qt = [&](int r) { return CellValue(KinkCell(key, r, kOneTotal)); };
+    const auto p = [&](int r) { return CellValue(KinkCell(key, r, kShownPrice)); };
     KinkSumBounds& b = e.bounds;
-    b[kU1] = At(key, 1, 4);
+    b[kU1] = KinkCell(key, 1, kOneTotal);
     b[kL2] = b[kU1];
-    b[kU2] = At(key, 2, 4);
+    b[kU2] = KinkCell(key, 2, kOneTotal);
     b[kL3] = b[kU2];
-    b[kU3] = At(key, 3, 4);
+    b[kU3] = KinkCell(key, 3, kOneTotal);
     b[kL4] = b[kU3];
-    b[kU4] = IsBlank(At(key, 4, 4)) ? MixedCell(0.0) : At(key, 4, 4);
+    b[kU4] = IsBlank(KinkCell(key, 4, kOneTotal)) ? MixedCell(0.0) : KinkCell(key, 4, kOneTotal);
 
     int m = n, j = 0;
     for (int i = 0; i < n && j != n; ++i) {
@@ -380,12 +181,14 @@ void IntervalsOfOneFunction(KinkSumExercise& e, int n) {
 void IntervalsOfBranches(KinkSumExercise& e) {
     const KinkSumTable& key = e.key;
     const KinkSumDraw& d = e.draw;
-    const auto row = [&](std::size_t i) { return static_cast<int>(Value(e.branchRows[i])); };
-    const auto has = [&](std::size_t i) { return IsNumber(e.branchRows[i]); };
+    const auto row = [&](std::size_t i) { return static_cast<int>(CellValue(e.branchRows[i])); };
+    const auto has = [&](std::size_t i) { return IsNumberCell(e.branchRows[i]); };
     int interval = 0;
     const auto piece = [&](int r, int s, int total) {
-        const double pr = Value(At(key, r, kKinkPrice)), ps = Value(At(key, s, kKinkPrice));
-        const double qr = Value(At(key, r, total)), qs = Value(At(key, s, total));
+        const double pr = CellValue(KinkCell(key, r, kKinkPrice)),
+                     ps = CellValue(KinkCell(key, s, kKinkPrice));
+        const double qr = CellValue(KinkCell(key, r, total)),
+                     qs = CellValue(KinkCell(key, s, total));
         double slope = (pr - ps) / (qr - qs);
         if (slope > kFlat)
             slope = 0;
@@ -394,29 +197,29 @@ void IntervalsOfBranches(KinkSumExercise& e) {
         ++interval;
     };
     KinkSumBounds& b = e.bounds;
-    const auto total = [&](int r, int c) { return At(key, r, c); };
-    piece(row(0), row(1), 4);
-    b[kU1] = total(row(1), 4);
+    const auto total = [&](int r, int c) { return KinkCell(key, r, c); };
+    piece(row(0), row(1), kBranchATotal);
+    b[kU1] = total(row(1), kBranchATotal);
     if (has(2)) {
-        piece(row(1), row(2), 4);
-        b[kL2] = total(row(1), 4);
-        b[kU2] = total(row(2), 4);
-        piece(row(3), row(4), 5);
-        b[kL3] = total(row(3), 5);
-        b[kU3] = total(row(4), 5);
+        piece(row(1), row(2), kBranchATotal);
+        b[kL2] = total(row(1), kBranchATotal);
+        b[kU2] = total(row(2), kBranchATotal);
+        piece(row(3), row(4), kBranchBTotal);
+        b[kL3] = total(row(3), kBranchBTotal);
+        b[kU3] = total(row(4), kBranchBTotal);
         if (has(5)) {
-            piece(row(4), row(5), 5);
-            b[kL4] = total(row(4), 5);
-            b[kU4] = total(row(5), 5);
+            piece(row(4), row(5), kBranchBTotal);
+            b[kL4] = total(row(4), kBranchBTotal);
+            b[kU4] = total(row(5), kBranchBTotal);
         }
     } else {
-        piece(row(3), row(4), 5);
-        b[kL2] = total(row(3), 5);
-        b[kU2] = total(row(4), 5);
+        piece(row(3), row(4), kBranchBTotal);
+        b[kL2] = total(row(3), kBranchBTotal);
+        b[kU2] = total(row(4), kBranchBTotal);
         if (has(5)) {
-            piece(row(4), row(5), 5);
-            b[kL3] = total(row(4), 5);
-            b[kU3] = total(row(5), 5);
+            piece(row(4), row(5), kBranchBTotal);
+            b[kL3] = total(row(4), kBranchBTotal);
+            b[kU3] = total(row(5), kBranchBTotal);
         }
     }
     const float p1k = EndOfPiece1(d);
@@ -442,25 +245,25 @@ void IntervalsOfBranchesAndLine(KinkSumExercise& e) {
     i[0] = d.b1;
     if (B >= p2k) {
         e.intervalCount = 2;
-        b[kU1] = At(key, 1, 4);
+        b[kU1] = KinkCell(key, 1, kBranchATotal);
         s[1] = 0;
         i[1] = B;
         b[kL2] = b[kU1];
         return;
     }
     e.intervalCount = 3;
-    b[kU1] = At(key, 2, 4);
+    b[kU1] = KinkCell(key, 2, kBranchATotal);
     s[1] = d.a2;
     i[1] = d.b2;
-    b[kL2] = At(key, 1, 5);
+    b[kL2] = KinkCell(key, 1, kBranchBTotal);
     s[2] = 0;
     i[2] = B;
     if (B >= p1k) {
-        b[kU2] = At(key, 2, 5);
-        b[kL3] = At(key, 2, 4);
+        b[kU2] = KinkCell(key, 2, kBranchBTotal);
+        b[kL3] = KinkCell(key, 2, kBranchATotal);
     } else {
-        b[kU2] = At(key, 3, 5);
-        b[kL3] = At(key, 3, 5);
+        b[kU2] = KinkCell(key, 3, kBranchBTotal);
+        b[kL3] = KinkCell(key, 3, kBranchBTotal);
     }
 }
 
@@ -501,8 +304,8 @@ std::vector<std::pair<double, double>> Spans(const KinkSumExercise& e) {
 
 // Runs body(price of this stroke, d > 0) for each row with a price, stroke by stroke.
 template <class Body> void ForBandStrokes(const KinkSumExercise& e, Body body) {
-    const int priceColumn = IsJumpUp(e.draw) ? 0 : 1;
-    for (int r = 0; r < kRows; ++r) {
+    const int priceColumn = IsJumpUp(e.draw) ? kKinkPrice : kShownPrice;
+    for (int r = 0; r < kKinkRows; ++r) {
         const auto& cells = e.key[static_cast<std::size_t>(r)];
         const auto price = cells[static_cast<std::size_t>(priceColumn)].number();
         if (!price)
@@ -514,18 +317,10 @@ template <class Body> void ForBandStrokes(const KinkSumExercise& e, Body body) {
 }
 
 void AddBand(Strokes& s, PlotSlot plot, Pen pen, double y, const MixedCell& to) {
-    s.push_back({plot, pen, 0, y, Value(to), y});
+    s.push_back({plot, pen, 0, y, CellValue(to), y});
 }
 
 } // namespace
-
-float EndOfPiece1(const KinkSumDraw& d) {
-    return d.a1 * d.k + d.b1;
-}
-
-double StartOfPiece2(const KinkSumDraw& d) {
-    return static_cast<double>(d.a2 * d.k) + d.b2;
-}
 
 KinkSumDraw DrawKinkSum() {
     KinkSumDraw d;
@@ -560,24 +355,16 @@ KinkSumExercise SolveKinkSum(const KinkSumDraw& d, const KinkSumExercise& previo
     e.draw = d;
     e.bounds = previous.bounds;
     e.upperEnd = previous.upperEnd;
-    for (auto& row : e.key)
-        row.fill(BlankCell());
-    e.branchRows.fill(BlankCell());
-
-    const bool continuous = d.kind == KinkKind::SteeperAfter || d.kind == KinkKind::FlatterAfter;
-    // The table treats a continuous kink as one price, whatever b2's rounding left.
-    const double p1k = EndOfPiece1(d);
-    Table table{d, e.key, p1k, continuous ? p1k : StartOfPiece2(d)};
-    table.orderPrices();
+    const KinkTable table = MakeKinkTable(d);
+    e.key = table.key;
+    e.branchRows = table.branchRows;
     if (IsJumpUp(d)) {
-        table.quantitiesOfBranches(e.branchRows);
         if (d.A != 0)
             IntervalsOfBranches(e);
         else
             IntervalsOfBranchesAndLine(e);
     } else {
-        table.quantitiesOfOneFunction();
-        IntervalsOfOneFunction(e, table.n);
+        IntervalsOfOneFunction(e, table.lastRow);
     }
     e.hasUpperEnd = d.A != 0;
 
@@ -587,9 +374,9 @@ KinkSumExercise SolveKinkSum(const KinkSumDraw& d, const KinkSumExercise& previo
         auto& intercept = e.resultIntercept[static_cast<std::size_t>(i)];
         intercept = RoundQToHundredths(intercept);
     }
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c <= 5; ++c)
-            At(e.key, r, c) = Rounded(At(e.key, r, c));
+    for (int r = 0; r < kKinkRows; ++r)
+        for (int c = 0; c <= kLastShownKinkColumn; ++c)
+            KinkCell(e.key, r, c) = Rounded(KinkCell(e.key, r, c));
     const int count = e.intervalCount;
     auto& b = e.bounds;
     b[kU1] = Rounded(b[kU1]);
@@ -604,16 +391,16 @@ KinkSumExercise SolveKinkSum(const KinkSumDraw& d, const KinkSumExercise& previo
         b[kL4] = Rounded(b[kL4]);
         b[kU4] = Rounded(b[kU4]);
     }
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c <= 5; ++c)
-            if (IsAbove(At(e.key, r, c), kInfiniteFrom))
-                At(e.key, r, c) = InfiniteCell();
+    for (int r = 0; r < kKinkRows; ++r)
+        for (int c = 0; c <= kLastShownKinkColumn; ++c)
+            if (IsCellAbove(KinkCell(e.key, r, c), kInfiniteFrom))
+                KinkCell(e.key, r, c) = InfiniteCell();
     if (e.hasUpperEnd) {
-        const int totalColumn = IsJumpUp(d) ? 5 : 4;
-        for (int r = 0; r < kRows; ++r) {
-            const MixedCell& total = At(e.key, r, totalColumn);
+        const int totalColumn = IsJumpUp(d) ? kBranchBTotal : kOneTotal;
+        for (int r = 0; r < kKinkRows; ++r) {
+            const MixedCell& total = KinkCell(e.key, r, totalColumn);
             if (!IsBlank(total) && !total.text().isEmpty())
-                e.upperEnd = Value(total);
+                e.upperEnd = CellValue(total);
         }
     }
     return e;
@@ -625,12 +412,14 @@ KinkSumExercise MakeKinkSumExercise(const KinkSumExercise& previous) {
 }
 
 double BoundValue(const KinkSumExercise& e, KinkSumBound bound) {
-    return Value(e.bounds[static_cast<std::size_t>(bound)]);
+    return CellValue(e.bounds[static_cast<std::size_t>(bound)]);
 }
 
-std::array<QString, 8> KinkSumStatement(const KinkSumDraw& d) {
-    return {NumText(d.a1), NumText(d.b1), NumText(d.k), NumText(d.a2),
-            NumText(d.b2), NumText(d.k),  NumText(d.A), NumText(d.B)};
+KinkSumStatementNumbers KinkSumStatement(const KinkSumDraw& d) {
+    return {.piece1 = StatementOf(d.a1, d.b1),
+            .piece2 = {NumText(d.a2), NumText(d.b2)},
+            .kink = NumText(d.k),
+            .linear = StatementOf(d.A, d.B)};
 }
 
 Strokes KinkSumGivenStrokes(const KinkSumDraw& d) {
@@ -684,6 +473,14 @@ std::vector<JudgedBox> KinkSumJudgingTable(const KinkSumExercise& e) {
     return table;
 }
 
+RowsJudgement JudgeKinkSum(const KinkSumExercise& e, const TypedBoxes& typed) {
+    return JudgeBoxTable(KinkSumJudgingTable(e), typed, Marking::OutsideBand, kKinkSumAnswerBoxes);
+}
+
+IntervalRowsShown KinkSumRowsShown(const KinkSumExercise& e) {
+    return IntervalRowsShownFor(4, e.intervalCount, e.hasUpperEnd);
+}
+
 Strokes KinkSumKeyPieces(const KinkSumExercise& e) {
     Strokes s;
     std::size_t i = 0;
@@ -725,14 +522,14 @@ Strokes KinkSumTypedPieces(const KinkSumExercise& e, const TypedBoxes& t) {
     struct Row {
         int slope, intercept, lower, upper;
     };
-    constexpr std::array<Row, 4> kRowsAtoD{Row{1, 2, 0, 3}, Row{4, 5, 6, 7}, Row{8, 9, 10, 36},
-                                           Row{37, 38, 39, 47}};
+    constexpr std::array<Row, 4> kKinkRowsAtoD{Row{1, 2, 0, 3}, Row{4, 5, 6, 7}, Row{8, 9, 10, 36},
+                                               Row{37, 38, 39, 47}};
     const int n = e.intervalCount;
     std::vector<Row> used;
     if (n == 1)
-        used = {kRowsAtoD[1]};
+        used = {kKinkRowsAtoD[1]};
     else if (n >= 2 && n <= 4)
-        used.assign(kRowsAtoD.begin(), kRowsAtoD.begin() + n);
+        used.assign(kKinkRowsAtoD.begin(), kKinkRowsAtoD.begin() + n);
     const auto lowerOf = [&](const Row& r) { return r.lower == 0 ? 0.0 : t(r.lower); };
     Strokes s;
     for (std::size_t i = 0; i < used.size(); ++i) {
@@ -793,17 +590,17 @@ BoxTexts KinkSumIntervalRows(const KinkSumExercise& e, KeyJoins which) {
 
 BoxTexts KinkSumHelpTable(const KinkSumExercise& e) {
     BoxTexts texts;
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c <= 5; ++c)
-            texts.emplace_back(KinkSumTableBox(r, c), At(e.key, r, c).text());
+    for (int r = 0; r < kKinkRows; ++r)
+        for (int c = 0; c <= kLastShownKinkColumn; ++c)
+            texts.emplace_back(KinkSumTableBox(r, c), KinkCell(e.key, r, c).text());
     return texts;
 }
 
 BoxTexts KinkSumPriceColumn(const KinkSumExercise& e) {
-    const int column = IsJumpUp(e.draw) ? 0 : 1;
+    const int column = IsJumpUp(e.draw) ? kKinkPrice : kShownPrice;
     BoxTexts texts;
-    for (int r = 0; r < kRows; ++r)
-        texts.emplace_back(KinkSumTableBox(r, column), At(e.key, r, column).text());
+    for (int r = 0; r < kKinkRows; ++r)
+        texts.emplace_back(KinkSumTableBox(r, column), KinkCell(e.key, r, column).text());
     return texts;
 }
 
@@ -841,17 +638,17 @@ Strokes KinkSumQuantityBands(const KinkSumExercise& e) {
     Strokes s;
     const bool jump = IsJumpUp(e.draw);
     ForBandStrokes(e, [&](const std::array<MixedCell, 7>& row, double y, bool upper) {
-        const MixedCell& q2 = row[3];
+        const MixedCell& q2 = row[kLinearQuantity];
         if (jump) {
-            const MixedCell &q1a = row[1], &q1b = row[2];
-            if (IsNumber(q1b))
+            const MixedCell &q1a = row[kBranchAQuantity], &q1b = row[kBranchBQuantity];
+            if (IsNumberCell(q1b))
                 AddBand(s, PlotSlot::Function1, Pen::Teal, y, q1b);
-            if (IsNumber(q1a) && (upper || !IsNumber(q1b)))
+            if (IsNumberCell(q1a) && (upper || !IsNumberCell(q1b)))
                 AddBand(s, PlotSlot::Function1, Pen::PlotBlue, y, q1a);
-        } else if (IsNumber(row[2])) {
-            AddBand(s, PlotSlot::Function1, Pen::PlotBlue, y, row[2]);
+        } else if (IsNumberCell(row[kKinkedQuantity])) {
+            AddBand(s, PlotSlot::Function1, Pen::PlotBlue, y, row[kKinkedQuantity]);
         }
-        if (IsNumber(q2))
+        if (IsNumberCell(q2))
             AddBand(s, PlotSlot::Function2, Pen::BrightGreen, y, q2);
     });
     return s;
@@ -881,19 +678,19 @@ KinkSumHintLines KinkSumHint(const KinkSumExercise& e) {
     const auto filled = [](const MixedCell& c) { return !IsBlank(c) && !c.text().isEmpty(); };
 
     if (!IsJumpUp(e.draw)) {
-        for (int r = 0; r < kRows; ++r)
-            if (!IsBlank(At(key, r, 4)))
-                add(At(key, r, 4), At(key, r, kKinkPrice));
+        for (int r = 0; r < kKinkRows; ++r)
+            if (!IsBlank(KinkCell(key, r, kOneTotal)))
+                add(KinkCell(key, r, kOneTotal), KinkCell(key, r, kKinkPrice));
         const bool drop = e.draw.kind == KinkKind::Drop;
         switch (n) {
         case 1:
             return {start + S(0, 1) + stop, {}};
         case 2:
-            if (drop && e.draw.A == 0 && filled(At(key, 3, 4)))
+            if (drop && e.draw.A == 0 && filled(KinkCell(key, 3, kOneTotal)))
                 return {start + S(0, 1) + andFrom + S(2, 3) + stop, {}};
             return {start + S(0, 1) + andFrom + S(1, 2) + stop, {}};
         case 3:
-            if (drop && filled(At(key, 4, 4)))
+            if (drop && filled(KinkCell(key, 4, kOneTotal)))
                 return {start + S(0, 1) + from + S(2, 3) + QStringLiteral(" og fra"),
                         S(3, 4) + stop};
             return {start + S(0, 1) + from + S(1, 2) + QStringLiteral(" og fra"), S(2, 3) + stop};
@@ -906,22 +703,22 @@ KinkSumHintLines KinkSumHint(const KinkSumExercise& e) {
     }
     if (n == 1)
         return {start +
-                    HintPair(At(key, 0, 4), At(key, 0, kKinkPrice), At(key, 1, 4),
-                             At(key, 1, kKinkPrice)) +
+                    HintPair(KinkCell(key, 0, kBranchATotal), KinkCell(key, 0, kKinkPrice),
+                             KinkCell(key, 1, kBranchATotal), KinkCell(key, 1, kKinkPrice)) +
                     stop,
                 {}};
-    for (int r = 0; r < kRows; ++r)
-        if (!IsBlank(At(key, r, 4)))
-            add(At(key, r, 4), At(key, r, kKinkPrice));
+    for (int r = 0; r < kKinkRows; ++r)
+        if (!IsBlank(KinkCell(key, r, kBranchATotal)))
+            add(KinkCell(key, r, kBranchATotal), KinkCell(key, r, kKinkPrice));
     const std::size_t nA = points.size();
     // With three intervals branch b drops its "oo" point, except where the horizontal line
     // lies below P1k: that point ends the last segment, which runs along the line.
     const bool keepInfinite =
         n != 3 || (e.draw.A == 0 && static_cast<double>(e.draw.B) < EndOfPiece1(e.draw));
-    for (int r = 0; r < kRows; ++r) {
-        const MixedCell& total = At(key, r, 5);
+    for (int r = 0; r < kKinkRows; ++r) {
+        const MixedCell& total = KinkCell(key, r, kBranchBTotal);
         if (!IsBlank(total) && (keepInfinite || !IsInfinite(total)))
-            add(total, At(key, r, kKinkPrice));
+            add(total, KinkCell(key, r, kKinkPrice));
     }
     const bool branchBEmpty = points.size() == nA;
     switch (n) {
@@ -948,26 +745,26 @@ Strokes KinkSumStackedBands(const KinkSumExercise& e) {
     const bool jump = IsJumpUp(e.draw);
     constexpr PlotSlot kResult = PlotSlot::Result;
     ForBandStrokes(e, [&](const std::array<MixedCell, 7>& row, double y, bool upper) {
-        const MixedCell& q2 = row[3];
-        const bool q2Real = IsNumber(q2);
+        const MixedCell& q2 = row[kLinearQuantity];
+        const bool q2Real = IsNumberCell(q2);
         if (!jump) {
-            if (IsNumber(row[2])) {
+            if (IsNumberCell(row[kKinkedQuantity])) {
                 if (q2Real)
-                    AddBand(s, kResult, Pen::BrightGreen, y, row[4]);
-                AddBand(s, kResult, Pen::PlotBlue, y, row[2]);
+                    AddBand(s, kResult, Pen::BrightGreen, y, row[kOneTotal]);
+                AddBand(s, kResult, Pen::PlotBlue, y, row[kKinkedQuantity]);
             }
             return;
         }
-        const MixedCell &q1a = row[1], &q1b = row[2];
-        if (IsNumber(q1b)) {
+        const MixedCell &q1a = row[kBranchAQuantity], &q1b = row[kBranchBQuantity];
+        if (IsNumberCell(q1b)) {
             if (q2Real)
-                AddBand(s, kResult, Pen::BrightGreen, y, row[5]);
+                AddBand(s, kResult, Pen::BrightGreen, y, row[kBranchBTotal]);
             AddBand(s, kResult, Pen::Teal, y, q1b);
         }
-        if (IsNumber(q1a)) {
-            if (q2Real && Value(q2) != 0)
-                AddBand(s, kResult, Pen::BrightGreen, y, row[4]);
-            if (upper || !IsNumber(q1b))
+        if (IsNumberCell(q1a)) {
+            if (q2Real && CellValue(q2) != 0)
+                AddBand(s, kResult, Pen::BrightGreen, y, row[kBranchATotal]);
+            if (upper || !IsNumberCell(q1b))
                 AddBand(s, kResult, Pen::PlotBlue, y, q1a);
         }
     });

@@ -1,11 +1,11 @@
 #pragma once
 
 // The rules of horizontal addition of a kinked falling function and a falling linear one:
-// the four kinds of kink and their draws, the breakpoint table with its help-table key, the
-// resulting intervals, the judging table, the given answer and the three help steps, as
+// the draws of the four kinds of kink, the resulting intervals read from the breakpoint table
+// (kink_table_rules.h), the judging table, the given answer and the three help steps, as
 // functions of the exercise.
 
-#include "drills/horizontal_addition/horizontal_addition_rules.h"
+#include "drills/horizontal_addition/kink_table_rules.h"
 
 #include <QString>
 
@@ -14,37 +14,6 @@
 #include <vector>
 
 namespace nbx {
-
-// How the two pieces of the kinked function meet at Q = k.
-enum class KinkKind {
-    Drop = 0,         // piece 2 starts lower: the function runs straight down at k
-    JumpUp = 1,       // piece 2 starts higher: two quantities between the kink prices
-    SteeperAfter = 2, // continuous, piece 2 steeper
-    FlatterAfter = 3, // continuous, piece 2 flatter
-};
-
-// Piece 1 is P = a1·Q + b1 up to k, piece 2 P = a2·Q + b2 beyond it, the linear function
-// P = A·Q + B. Drawn values are single precision; b2 is made with a double constant and is
-// double.
-struct KinkSumDraw {
-    KinkKind kind = KinkKind::Drop;
-    float a1 = 0, b1 = 0, k = 0, a2 = 0;
-    double b2 = 0;
-    float A = 0, B = 0;
-
-    bool operator==(const KinkSumDraw&) const = default;
-};
-
-// Where piece 1 ends (single precision, so that a tenth times k hits a whole price exactly)
-// and where piece 2 starts, as drawn.
-[[nodiscard]] float EndOfPiece1(const KinkSumDraw& d);
-[[nodiscard]] double StartOfPiece2(const KinkSumDraw& d);
-
-// Help-table key rows 0..4 (breakpoint prices falling) and columns 0..5 as shown (kinds 0,
-// 2, 3: P, P, Q1, Q2, Qtotal, blank; kind 1: P, Q1a, Q1b, Q2, Qtotala, Qtotalb), column 6 the
-// piece tag: 1 branch a (piece 1), 2 branch b (piece 2), 3 both.
-using KinkSumTable = HelpTableKey<5, 7>;
-enum KinkSumColumn { kKinkPrice = 0, kKinkTag = 6 };
 
 // The seven interval bounds in stored order: U1, L2, U2, L3, U3, L4, U4.
 enum KinkSumBound { kU1, kL2, kU2, kL3, kU3, kL4, kU4 };
@@ -81,8 +50,16 @@ struct KinkSumExercise {
 // The number of a bound as a judged or written value (a blank bound reads as 0).
 [[nodiscard]] double BoundValue(const KinkSumExercise& e, KinkSumBound bound);
 
-// The numbers of the statement: a1, b1, k, a2, b2, k, A, B.
-[[nodiscard]] std::array<QString, 8> KinkSumStatement(const KinkSumDraw& d);
+// The numbers of the statement: the kinked function's two pieces and the Q where they meet
+// (shown with each piece), and the linear function.
+struct KinkSumStatementNumbers {
+    LineStatement piece1, piece2;
+    QString kink;
+    LineStatement linear;
+
+    bool operator==(const KinkSumStatementNumbers&) const = default;
+};
+[[nodiscard]] KinkSumStatementNumbers KinkSumStatement(const KinkSumDraw& d);
 // The given functions on their small plots (kinked on Function1, linear on Function2).
 [[nodiscard]] Strokes KinkSumGivenStrokes(const KinkSumDraw& d);
 
@@ -91,8 +68,19 @@ struct KinkSumExercise {
 // The upper-end box of the last interval row in use.
 [[nodiscard]] int UpperEndBox(int intervalCount);
 
+// The answer boxes in the window's order: rows A to D, each slope, intercept, lower bound
+// (none on row A) and upper bound: Text1..Text10, Text36..Text39, Text47.
+inline constexpr std::array<int, 15> kKinkSumAnswerBoxes{1, 2,  3,  4,  5,  6,  7, 8,
+                                                         9, 10, 36, 37, 38, 39, 47};
+
+// Which of the rows A to D show: a lone interval uses row B, whose lower bound must be 0.
+[[nodiscard]] IntervalRowsShown KinkSumRowsShown(const KinkSumExercise& e);
+
 // "&OK": the judged boxes in order, the upper-end box last when there is an upper end.
 [[nodiscard]] std::vector<JudgedBox> KinkSumJudgingTable(const KinkSumExercise& e);
+// "&OK": the judgement in kKinkSumAnswerBoxes order; only a value outside key ± 0.005 is
+// marked.
+[[nodiscard]] RowsJudgement JudgeKinkSum(const KinkSumExercise& e, const TypedBoxes& typed);
 
 // The key pieces in KeyGreen, the last to Q = 20.
 [[nodiscard]] Strokes KinkSumKeyPieces(const KinkSumExercise& e);

@@ -289,28 +289,19 @@ void Vaddi3::BuildWindow(Layout& l) {
     }
 
     // The button column; "RIGTIGT" lies in front of "FORKERT".
-    c.Command1 = l.add(ColumnButtonSpec(kColumn, ColumnRole::NewExercise, "Command1",
-                                        [this] { Command1_Click(); }));
-    c.Command3 = l.add(
-        ColumnButtonSpec(kColumn, ColumnRole::Help, "Command3", [this] { Command3_Click(); }));
-    c.Command2 = l.add(
-        ColumnButtonSpec(kColumn, ColumnRole::Judge, "Command2", [this] { Command2_Click(); }));
-    const VerdictSlot verdict = AddVerdictLabels(l, kColumn, "Label49", "Label45", RGB(0xC0, 0, 0));
-    c.Label49 = verdict.right();
-    c.Label45 = verdict.wrong();
-    c.Command4 = l.add(
-        ColumnButtonSpec(kColumn, ColumnRole::Give, "Command4", [this] { Command4_Click(); }));
-    c.Timer1 = AddStartTimer(l, "Timer1", [this] { Timer1_Timer(); });
+    AddButtonColumn(l, {.place = kColumn,
+                        .newExercise = {"Command1", [this] { Command1_Click(); }, &c.Command1},
+                        .help = {"Command3", [this] { Command3_Click(); }, &c.Command3},
+                        .ok = {"Command2", [this] { Command2_Click(); }, &c.Command2},
+                        .give = {"Command4", [this] { Command4_Click(); }, &c.Command4},
+                        .verdict = VerdictDesign::Two("Label49", "Label45", RGB(0xC0, 0, 0),
+                                                      &c.Label49, &c.Label45),
+                        .onStart = [this] { Timer1_Timer(); }});
 
-    UseColumn(ButtonColumn{.newExercise = c.Command1,
-                           .help = c.Command3,
-                           .ok = c.Command2,
-                           .verdict = verdict,
-                           .give = c.Command4});
     // Only the interval rows are answers; the help table is scratch work, never judged,
     // but Enter runs through its shown boxes row by row and on into the shown rows.
     std::vector<TextBox*> rows;
-    for (const int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 36, 37, 38, 39, 47})
+    for (const int n : kKinkSumAnswerBoxes)
         rows.push_back(Box(n));
     UseAnswerBoxes(AnswerChain{.boxes = rows, .ok = c.Command2, .whenOkHidden = c.Command1},
                    QStringLiteral(" "));

@@ -60,23 +60,87 @@ INSTANTIATE_TEST_SUITE_P(
         MarkRow{"past_double_range_negative", Tolerance::Closed, -kHuge, false, true, true}),
     RowName<MarkRow>);
 
-TEST(JudgeIntervalRows, RightOnlyWhenEveryListedBoxPasses) {
+TEST(JudgeBoxTable, RightOnlyWhenEveryListedBoxPasses) {
     const std::vector<JudgedBox> table{{1, 2.0}, {2, 3.0}, {20, 10.0, Tolerance::Closed}};
-    EXPECT_EQ(JudgeIntervalRows(table, Typed({{1, 2}, {2, 3}, {20, 10.005}, {7, 99}}),
-                                Marking::OutsideBand),
-              (IntervalVerdict{Verdict::Right, {}}));
-    // Boxes not in the table never count; failing ones are marked in table order.
-    EXPECT_EQ(JudgeIntervalRows(table, Typed({{1, 5}, {2, 3}, {20, 11}}), Marking::OutsideBand),
-              (IntervalVerdict{Verdict::Wrong, {1, 20}}));
+    constexpr std::array<int, 4> kBoxes{20, 7, 1, 2};
+    const auto judge = [&](const TypedBoxes& typed) {
+        return test::MarkedOf(JudgeBoxTable(table, typed, Marking::OutsideBand, kBoxes), kBoxes);
+    };
+    EXPECT_EQ(judge(Typed({{1, 2}, {2, 3}, {20, 10.005}, {7, 99}})),
+              (test::Marked{Verdict::Right, {}}));
+    // Boxes not in the table never count; failing ones are marked in answer-box order, not in
+    // the table's.
+    EXPECT_EQ(judge(Typed({{1, 5}, {2, 3}, {20, 11}, {7, 99}})),
+              (test::Marked{Verdict::Wrong, {20, 1}}));
 }
 
-TEST(JudgeIntervalRows, LowerEdgeOfHalfOpenIsWrongYetWhiteUnlessFailingBoxesAreMarked) {
+TEST(JudgeBoxTable, LowerEdgeOfHalfOpenIsWrongYetWhiteUnlessFailingBoxesAreMarked) {
     const std::vector<JudgedBox> table{{1, 2.0}, {2, 3.0}};
+    constexpr std::array<int, 2> kBoxes{1, 2};
     const TypedBoxes typed = Typed({{1, kKeyBelow}, {2, 3}});
-    EXPECT_EQ(JudgeIntervalRows(table, typed, Marking::OutsideBand),
-              (IntervalVerdict{Verdict::Wrong, {}}));
-    EXPECT_EQ(JudgeIntervalRows(table, typed, Marking::Failing),
-              (IntervalVerdict{Verdict::Wrong, {1}}));
+    EXPECT_EQ(test::MarkedOf(JudgeBoxTable(table, typed, Marking::OutsideBand, kBoxes), kBoxes),
+              (test::Marked{Verdict::Wrong, {}}));
+    EXPECT_EQ(test::MarkedOf(JudgeBoxTable(table, typed, Marking::Failing, kBoxes), kBoxes),
+              (test::Marked{Verdict::Wrong, {1}}));
+}
+
+struct ShownRow {
+    const char* name;
+    int rowCount, intervalCount;
+    bool hasUpperEnd;
+    std::vector<bool> row, upper;
+    bool lone;
+};
+void PrintTo(const ShownRow& row, std::ostream* os) {
+    *os << row.name;
+}
+
+class IntervalRowsShownTest : public testing::TestWithParam<ShownRow> {};
+
+// Every row in use but the last shows its upper pair; the last only with an upper end; a lone
+// interval stands in the second row.
+TEST_P(IntervalRowsShownTest, RowsInUseAndTheirUpperPairs) {
+    const ShownRow& c = GetParam();
+    EXPECT_EQ(IntervalRowsShownFor(c.rowCount, c.intervalCount, c.hasUpperEnd),
+              (IntervalRowsShown{c.row, c.upper, c.lone}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, IntervalRowsShownTest,
+    testing::Values(
+        ShownRow{"two_rows_lone_open", 2, 1, false, {false, true}, {false, false}, true},
+        ShownRow{"two_rows_lone_ended", 2, 1, true, {false, true}, {false, true}, true},
+        ShownRow{"two_rows_both_open", 2, 2, false, {true, true}, {true, false}, false},
+        ShownRow{"two_rows_both_ended", 2, 2, true, {true, true}, {true, true}, false},
+        ShownRow{
+            "three_rows_two_open", 3, 2, false, {true, true, false}, {true, false, false}, false},
+        ShownRow{"three_rows_all_ended", 3, 3, true, {true, true, true}, {true, true, true}, false},
+        ShownRow{"four_rows_three_open",
+                 4,
+                 3,
+                 false,
+                 {true, true, true, false},
+                 {true, true, false, false},
+                 false},
+        ShownRow{"four_rows_all_open",
+                 4,
+                 4,
+                 false,
+                 {true, true, true, true},
+                 {true, true, true, false},
+                 false},
+        ShownRow{"four_rows_lone_ended",
+                 4,
+                 1,
+                 true,
+                 {false, true, false, false},
+                 {false, true, false, false},
+                 true}),
+    RowName<ShownRow>);
+
+TEST(LowerBoundText, ClosedOnlyBeforeAnUpperBox) {
+    EXPECT_EQ(LowerBoundText(true), "<Q<");
+    EXPECT_EQ(LowerBoundText(false), "<Q");
 }
 
 TEST(QuantityBandPrices, FiveAroundThePriceOrLiftedAtZero) {

@@ -4,7 +4,9 @@
 #include "platform/picturebox.h"
 
 #include <QString>
+#include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <ostream>
@@ -32,6 +34,47 @@ inline TypedBoxes Typed(std::map<int, double> values) {
         const auto it = values.find(box);
         return it == values.end() ? 0.0 : it->second;
     };
+}
+
+// A judgement as read in a test: the verdict and the marked boxes by number, in the order of
+// the window's answer boxes.
+struct Marked {
+    Verdict verdict = Verdict::Right;
+    std::vector<int> boxes;
+
+    bool operator==(const Marked&) const = default;
+    friend void PrintTo(const Marked& m, std::ostream* os) {
+        *os << (m.verdict == Verdict::Right ? "Right" : "Wrong") << " {";
+        for (const int box : m.boxes)
+            *os << ' ' << box;
+        *os << " }";
+    }
+};
+
+// Reads a judgement against the window's answer boxes; one entry per box or it fails.
+template <std::size_t N>
+Marked MarkedOf(const RowsJudgement& judgement, const std::array<int, N>& answerBoxes) {
+    EXPECT_EQ(judgement.marked.wrong.size(), N) << "one entry per answer box";
+    Marked read{judgement.verdict, {}};
+    for (std::size_t i = 0; i < N && i < judgement.marked.wrong.size(); ++i)
+        if (judgement.marked.wrong[i])
+            read.boxes.push_back(answerBoxes[i]);
+    return read;
+}
+
+// Over many made exercises, every box a window's judging table names is one of its answer
+// boxes, so that the judgement's marks cannot drift from the boxes they stand for.
+template <class Exercise, class Make, class TableOf, std::size_t N>
+void ExpectJudgedBoxesAreAnswerBoxes(Make make, TableOf tableOf,
+                                     const std::array<int, N>& answerBoxes) {
+    Exercise e{};
+    for (int i = 0; i < 300; ++i) {
+        e = make(e);
+        for (const JudgedBox& judged : tableOf(e))
+            EXPECT_NE(std::find(answerBoxes.begin(), answerBoxes.end(), judged.box),
+                      answerBoxes.end())
+                << "box " << judged.box;
+    }
 }
 
 // The strokes of one plot in one pen, in drawing order.

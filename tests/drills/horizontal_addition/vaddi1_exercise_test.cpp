@@ -287,8 +287,8 @@ class TwoFunctionJudgeTest : public testing::TestWithParam<JudgeRow> {};
 TEST_P(TwoFunctionJudgeTest, OneIntervalWithUpperEnd) {
     const JudgeRow& row = GetParam();
     const TwoFunctionExercise e = SolveTwoFunctions({kFalling, -1, 7, -1, 7});
-    EXPECT_EQ(JudgeIntervalRows(TwoFunctionJudgingTable(e), Typed(row.typed), Marking::OutsideBand),
-              (IntervalVerdict{row.verdict, row.red}));
+    EXPECT_EQ(test::MarkedOf(JudgeTwoFunctions(e, Typed(row.typed)), kTwoFunctionAnswerBoxes),
+              (test::Marked{row.verdict, row.red}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -309,10 +309,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TwoFunctionJudging, UpperEndIgnoredWithoutOne) {
     const TwoFunctionExercise e = SolveTwoFunctions({kFalling, 0, 5, -2, 9});
-    const auto verdict = JudgeIntervalRows(
-        TwoFunctionJudgingTable(e),
-        Typed({{4, -2}, {5, 9}, {6, 2}, {1, 0}, {2, 5}, {3, 2}, {20, 77}}), Marking::OutsideBand);
-    EXPECT_EQ(verdict, (IntervalVerdict{Verdict::Right, {}}));
+    const RowsJudgement judgement =
+        JudgeTwoFunctions(e, Typed({{4, -2}, {5, 9}, {6, 2}, {1, 0}, {2, 5}, {3, 2}, {20, 77}}));
+    EXPECT_EQ(test::MarkedOf(judgement, kTwoFunctionAnswerBoxes),
+              (test::Marked{Verdict::Right, {}}));
 }
 
 // --- Given answer and pieces ----------------------------------------------------------------
@@ -432,6 +432,13 @@ TEST(TwoFunctionHelp, StrokeCountsFollowTheDoubleSums) {
         EXPECT_TRUE(b.strokes == 6 || b.strokes == 7);
     const Strokes bands = On(TwoFunctionQuantityBands(e), PlotSlot::Function1, Pen::PlotBlue);
     EXPECT_TRUE(bands.size() >= 8 && bands.size() <= 10) << bands.size();
+}
+
+TEST(TwoFunctionJudging, EveryJudgedBoxIsAnAnswerBox) {
+    test::ExpectJudgedBoxesAreAnswerBoxes<TwoFunctionExercise>(
+        [](const TwoFunctionExercise& previous) { return MakeTwoFunctionExercise(previous); },
+        [](const TwoFunctionExercise& e) { return TwoFunctionJudgingTable(e); },
+        kTwoFunctionAnswerBoxes);
 }
 
 } // namespace

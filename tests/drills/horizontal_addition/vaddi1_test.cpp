@@ -4,8 +4,8 @@
 #include "drills/horizontal_addition/horizontal_addition_test_support.h"
 #include "exercise/colors.h"
 #include "support/qstring_print.h"
-#include "support/scripted_random.h"
 #include "support/ui_test.h"
+#include "support/window_test.h"
 
 #include <algorithm>
 
@@ -14,9 +14,7 @@ namespace {
 
 using test::Click;
 using test::Drawn;
-using test::FireTimer;
 using test::Retype;
-using test::ScriptedRandom;
 using test::Type;
 
 // Rnd values for the falling draw P = −2Q + 8 and P = −1Q + 6.
@@ -26,26 +24,22 @@ std::vector<float> FallingDraw() {
     return {0.9f, fix(-2), whole(8, 5), fix(-1), whole(6, 5)};
 }
 
-class Vaddi1Test : public test::UiTest {
+class Vaddi1Test : public test::WindowTest<Vaddi1> {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        w.Show();
-        ScriptedRandom script(FallingDraw());
-        FireTimer(*w.ui->Timer1);
-        EXPECT_EQ(script.remaining(), 0u);
-        EXPECT_EQ(script.reseeds(), 1u);
+        WindowTest::SetUp();
+        open(FallingDraw());
+        reseedsPerPose = 1;
     }
 
-    void pose(const TwoFunctionDraw& draw) { w.Pose(SolveTwoFunctions(draw, w.Exercise())); }
+    void poseDraw(const TwoFunctionDraw& draw) { w.Pose(SolveTwoFunctions(draw, w.Exercise())); }
 
-    void answer(std::map<int, QString> texts) {
+    // Types into boxes TextN by number, then "&OK".
+    void answerByBox(const std::map<int, QString>& texts) {
         for (const auto& [n, text] : texts)
             Retype(*w.ui->text[static_cast<std::size_t>(n)], text);
-        Click(*w.ui->Command2);
+        Click(*w.Column().ok);
     }
-
-    Vaddi1 w;
 };
 
 TEST_F(Vaddi1Test, StartTimerPosesUncoversAndColoursTheVerdict) {
@@ -55,7 +49,7 @@ TEST_F(Vaddi1Test, StartTimerPosesUncoversAndColoursTheVerdict) {
     EXPECT_EQ(w.ui->Label6->Caption(), "6");
     EXPECT_FALSE(w.ui->Label30->Visible());
     EXPECT_EQ(w.ui->Label41->BackColor(), RGB(255, 0, 0));
-    EXPECT_FALSE(w.ui->Timer1->Enabled());
+    EXPECT_FALSE(w.StartTimer()->Enabled());
     EXPECT_TRUE(w.ui->Text7->HasFocus());
     EXPECT_EQ(w.Column().Seen(), FrameState::Posed);
     for (TextBox* b : w.ui->text) {
@@ -87,7 +81,7 @@ TEST_F(Vaddi1Test, RowsShownFollowTheIntervalsAndTheUpperEnd) {
                           Case{"rising_line", {Direction::Rising, 3, 4, 0, 2}, false, false},
                           Case{"rising_two", {Direction::Rising, 2, 1, 1, 3}, true, false}}) {
         SCOPED_TRACE(c.name);
-        pose(c.draw);
+        poseDraw(c.draw);
         for (const char* name :
              {"Label35", "Text4", "Label36", "Text5", "Label37", "Label11", "Text6"})
             EXPECT_EQ(w.FindControl(QString::fromLatin1(name))->Visible(), c.firstRow) << name;
@@ -114,7 +108,7 @@ TEST_F(Vaddi1Test, EnterRunsThroughTheTableThenTheShownRows) {
     enterFrom(*w.ui->Text20);
     EXPECT_TRUE(w.ui->Command2->HasFocus());
 
-    pose({Direction::Rising, 3, 4, 0, 2}); // one interval, no upper end
+    poseDraw({Direction::Rising, 3, 4, 0, 2}); // one interval, no upper end
     enterFrom(*w.ui->Text18);
     EXPECT_TRUE(w.ui->Text1->HasFocus());
     enterFrom(*w.ui->Text3);
@@ -127,7 +121,7 @@ TEST_F(Vaddi1Test, EnterRunsThroughTheTableThenTheShownRows) {
 }
 
 TEST_F(Vaddi1Test, WrongThenCorrectedAnswer) {
-    answer({{4, "-2"}, {5, "8"}, {6, "1"}, {1, "-0.67"}, {2, "9"}, {3, "1"}, {20, "9"}});
+    answerByBox({{4, "-2"}, {5, "8"}, {6, "1"}, {1, "-0.67"}, {2, "9"}, {3, "1"}, {20, "9"}});
     EXPECT_EQ(w.Column().Seen(), FrameState::Wrong);
     EXPECT_TRUE(w.ui->Command4->Visible());
     EXPECT_TRUE(w.ui->Command2->Visible());
@@ -163,8 +157,8 @@ TEST_F(Vaddi1Test, WrongThenCorrectedAnswer) {
 }
 
 TEST_F(Vaddi1Test, LowerEdgeOfTheBandIsWrongButStaysWhite) {
-    pose({Direction::Falling, -1, 7, -1, 7}); // P = −0.5Q + 7, 0 ≤ Q ≤ 14
-    answer({{1, "-0.505"}, {2, "7"}, {3, "0"}, {20, "14"}});
+    poseDraw({Direction::Falling, -1, 7, -1, 7}); // P = −0.5Q + 7, 0 ≤ Q ≤ 14
+    answerByBox({{1, "-0.505"}, {2, "7"}, {3, "0"}, {20, "14"}});
     EXPECT_EQ(w.Column().Seen(), FrameState::Wrong);
     for (int n : {1, 2, 3, 20})
         EXPECT_EQ(w.ui->text[static_cast<std::size_t>(n)]->BackColor(), QColor(Qt::white)) << n;
@@ -172,7 +166,7 @@ TEST_F(Vaddi1Test, LowerEdgeOfTheBandIsWrongButStaysWhite) {
 }
 
 TEST_F(Vaddi1Test, GivingTheAnswerWritesEveryBoxAndDrawsTypedThenKey) {
-    answer({{4, "-2"}, {5, "8"}, {6, "1"}, {1, "1"}, {2, "1"}, {3, "1"}, {20, "3"}});
+    answerByBox({{4, "-2"}, {5, "8"}, {6, "1"}, {1, "1"}, {2, "1"}, {3, "1"}, {20, "3"}});
     Click(*w.ui->Command3); // the panel is open when the answer is given
     Click(*w.ui->Command4);
     EXPECT_FALSE(w.ui->Picture3->Visible());
@@ -197,8 +191,8 @@ TEST_F(Vaddi1Test, GivingTheAnswerWritesEveryBoxAndDrawsTypedThenKey) {
 }
 
 TEST_F(Vaddi1Test, OneIntervalGivesNoStrayFirstRowDot) {
-    pose({Direction::Falling, 0, 9, -3, 6});
-    answer({{1, "5"}});
+    poseDraw({Direction::Falling, 0, 9, -3, 6});
+    answerByBox({{1, "5"}});
     Click(*w.ui->Command4);
     const auto& list = w.ui->Picture7->displayList();
     ASSERT_EQ(list.size(), 2u) << "one typed and one key piece, nothing for the hidden row";
@@ -238,8 +232,7 @@ TEST_F(Vaddi1Test, HelpStepsEachRunThePreviousOne) {
     Click(*w.ui->Command3);
     EXPECT_EQ(w.ui->Label23->Caption().left(8), "Her fra ") << "steps stay until a new exercise";
 
-    ScriptedRandom script(FallingDraw());
-    Click(*w.ui->Command1);
+    pose(FallingDraw());
     EXPECT_FALSE(w.ui->Picture3->Visible());
     EXPECT_EQ(w.ui->Label23->Caption(), " ");
     EXPECT_TRUE(w.ui->Command2->Visible());

@@ -262,8 +262,8 @@ class ThreeFunctionJudgeTest : public testing::TestWithParam<JudgeRow> {};
 TEST_P(ThreeFunctionJudgeTest, VerdictAndRedBoxes) {
     const JudgeRow& row = GetParam();
     const ThreeFunctionExercise e = SolveThreeFunctions(row.draw);
-    EXPECT_EQ(JudgeIntervalRows(ThreeFunctionJudgingTable(e), Typed(row.typed), Marking::Failing),
-              (IntervalVerdict{row.verdict, row.red}));
+    EXPECT_EQ(test::MarkedOf(JudgeThreeFunctions(e, Typed(row.typed)), kThreeFunctionAnswerBoxes),
+              (test::Marked{row.verdict, row.red}));
 }
 
 // One interval with an upper end: P = −0.4Q + 7 for 0 ≤ Q ≤ 17.5.
@@ -441,6 +441,13 @@ TEST(ThreeFunctionHelp, StackedBandsLieEndToEndUpToQtotal) {
     EXPECT_EQ(last.pen, Pen::Ink);
     EXPECT_DOUBLE_EQ(last.x1, 12.5);
     EXPECT_DOUBLE_EQ(last.x2, 17.5);
+}
+
+TEST(ThreeFunctionJudging, EveryJudgedBoxIsAnAnswerBox) {
+    test::ExpectJudgedBoxesAreAnswerBoxes<ThreeFunctionExercise>(
+        [](const ThreeFunctionExercise& previous) { return MakeThreeFunctionExercise(previous); },
+        [](const ThreeFunctionExercise& e) { return ThreeFunctionJudgingTable(e); },
+        kThreeFunctionAnswerBoxes);
 }
 
 } // namespace

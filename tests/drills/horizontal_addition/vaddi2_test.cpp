@@ -4,17 +4,15 @@
 #include "drills/horizontal_addition/horizontal_addition_test_support.h"
 #include "exercise/colors.h"
 #include "support/qstring_print.h"
-#include "support/scripted_random.h"
 #include "support/ui_test.h"
+#include "support/window_test.h"
 
 namespace nbx {
 namespace {
 
 using test::Click;
 using test::Drawn;
-using test::FireTimer;
 using test::Retype;
-using test::ScriptedRandom;
 using test::Type;
 
 float Whole5(int v) {
@@ -28,32 +26,29 @@ ThreeFunctionDraw Draw(Direction dir, std::array<float, 3> slope, std::array<flo
 // Falling P = −1Q + 9, P = −2Q + 7, P = −1Q + 5: three intervals with an upper end.
 const ThreeFunctionDraw kThree = Draw(Direction::Falling, {-1, -2, -1}, {9, 7, 5});
 
-class Vaddi2Test : public test::UiTest {
+class Vaddi2Test : public test::WindowTest<Vaddi2> {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        w.Show();
+        WindowTest::SetUp();
         // Falling, then slope and intercept of each function in turn: the draw kThree.
-        ScriptedRandom script(
-            {0.9f, Whole5(1), Whole5(4), Whole5(2), Whole5(2), Whole5(1), Whole5(0)});
-        FireTimer(*w.ui->Timer1);
-        EXPECT_EQ(script.remaining(), 0u);
-        EXPECT_EQ(script.reseeds(), 1u);
+        open({0.9f, Whole5(1), Whole5(4), Whole5(2), Whole5(2), Whole5(1), Whole5(0)});
+        reseedsPerPose = 1;
     }
 
-    void pose(const ThreeFunctionDraw& draw) { w.Pose(SolveThreeFunctions(draw, w.Exercise())); }
+    void poseDraw(const ThreeFunctionDraw& draw) {
+        w.Pose(SolveThreeFunctions(draw, w.Exercise()));
+    }
 
-    void answer(std::map<int, QString> texts) {
+    // Types into boxes TextN by number, then "&OK".
+    void answerByBox(const std::map<int, QString>& texts) {
         for (const auto& [n, text] : texts)
             Retype(*w.Box(n), text);
-        Click(*w.ui->Command2);
+        Click(*w.Column().ok);
     }
 
     const std::map<int, QString> kThreeRight{{21, "-1"},   {22, "9"}, {23, "2"},   {24, "-0,67"},
                                              {25, "8,33"}, {26, "2"}, {27, "5"},   {28, "-0,4"},
                                              {29, "7"},    {30, "5"}, {31, "17,5"}};
-
-    Vaddi2 w;
 };
 
 TEST_F(Vaddi2Test, StartTimerPosesUncoversAndColoursTheVerdict) {
@@ -104,7 +99,7 @@ TEST_F(Vaddi2Test, RowsShownByIntervalsAndUpperEnd) {
                {21, 23, 27, 28, 31},
                true}}) {
         SCOPED_TRACE(c.name);
-        pose(c.draw);
+        poseDraw(c.draw);
         for (int n : c.shown)
             EXPECT_TRUE(w.Box(n)->Visible()) << n;
         for (int n : c.hidden)
@@ -133,15 +128,15 @@ TEST_F(Vaddi2Test, EnterRunsThroughTheTableRowByRowThenTheShownRows) {
     enterFrom(31);
     EXPECT_TRUE(w.ui->Command2->HasFocus());
 
-    pose(Draw(Direction::Falling, {0, -1, -3}, {9, 7, 6})); // one interval, no upper end
+    poseDraw(Draw(Direction::Falling, {0, -1, -3}, {9, 7, 6})); // one interval, no upper end
     enterFrom(20);
     EXPECT_TRUE(focused(24));
     enterFrom(26);
     EXPECT_TRUE(w.ui->Command2->HasFocus());
-    pose(Draw(Direction::Falling, {-1, -2, -1}, {7, 7, 7})); // one interval, upper end
+    poseDraw(Draw(Direction::Falling, {-1, -2, -1}, {7, 7, 7})); // one interval, upper end
     enterFrom(26);
     EXPECT_TRUE(focused(27));
-    pose(Draw(Direction::Rising, {1, 2, 3}, {2, 2, 4})); // two intervals, open
+    poseDraw(Draw(Direction::Rising, {1, 2, 3}, {2, 2, 4})); // two intervals, open
     enterFrom(26);
     EXPECT_TRUE(w.ui->Command2->HasFocus());
     Click(*w.ui->Command3);
@@ -155,7 +150,7 @@ TEST_F(Vaddi2Test, WrongMarksExactlyTheFailingBoxesThenACorrectedPressIsRight) {
     typed[22] = "8.995";  // exactly key − 0.005: fails its half-open test, so it is red
     typed[27] = "5,006";  // beyond the band
     typed[31] = "17,505"; // the closed upper end keeps its edge
-    answer(typed);
+    answerByBox(typed);
     EXPECT_EQ(w.Column().Seen(), FrameState::Wrong);
     for (int n = 21; n <= 31; ++n)
         EXPECT_EQ(w.Box(n)->BackColor(), n == 22 || n == 27 ? MarkRed() : QColor(Qt::white)) << n;
@@ -177,8 +172,8 @@ TEST_F(Vaddi2Test, WrongMarksExactlyTheFailingBoxesThenACorrectedPressIsRight) {
 }
 
 TEST_F(Vaddi2Test, OneIntervalFocusesRowTwoAndTextPastTheDoubleRangeIsRedAndNotDrawn) {
-    pose(Draw(Direction::Falling, {-1, -2, -1}, {7, 7, 7}));
-    answer({{24, "-0,4"}, {25, "1e999"}, {26, "0.001"}, {27, "17.5"}});
+    poseDraw(Draw(Direction::Falling, {-1, -2, -1}, {7, 7, 7}));
+    answerByBox({{24, "-0,4"}, {25, "1e999"}, {26, "0.001"}, {27, "17.5"}});
     EXPECT_EQ(w.Column().Seen(), FrameState::Wrong);
     EXPECT_TRUE(w.Box(24)->HasFocus());
     EXPECT_EQ(w.Box(25)->BackColor(), MarkRed());
@@ -189,11 +184,11 @@ TEST_F(Vaddi2Test, OneIntervalFocusesRowTwoAndTextPastTheDoubleRangeIsRedAndNotD
 }
 
 TEST_F(Vaddi2Test, SingleLowerBoundIsExactlyZeroHoweverItIsLeft) {
-    pose(Draw(Direction::Falling, {-1, -2, -1}, {7, 7, 7}));
+    poseDraw(Draw(Direction::Falling, {-1, -2, -1}, {7, 7, 7}));
     for (const char* lower : {" ", "", "0.00", "abc", "-0"}) {
-        answer({{24, "-0,4"}, {25, "7"}, {26, lower}, {27, "17,5"}});
+        answerByBox({{24, "-0,4"}, {25, "7"}, {26, lower}, {27, "17,5"}});
         EXPECT_EQ(w.Column().Seen(), FrameState::Right) << '"' << lower << '"';
-        pose(Draw(Direction::Falling, {-1, -2, -1}, {7, 7, 7}));
+        poseDraw(Draw(Direction::Falling, {-1, -2, -1}, {7, 7, 7}));
     }
 }
 
@@ -201,7 +196,7 @@ TEST_F(Vaddi2Test, SingleLowerBoundIsExactlyZeroHoweverItIsLeft) {
 // their decimal commas as written: "-0,67" and "8,33" draw P = -0.67Q + 8.33 (10 - P on the
 // plot), not P = -0Q + 8 as a reading that stops at the comma would.
 TEST_F(Vaddi2Test, GivingTheAnswerAfterTheLastStepReadsItsCommaTextsAsWritten) {
-    answer({{21, "5"}});
+    answerByBox({{21, "5"}});
     Click(*w.ui->Command3);
     Click(*w.ui->Vis3);
     ASSERT_TRUE(w.ui->Command4->Visible());
@@ -217,8 +212,8 @@ TEST_F(Vaddi2Test, GivingTheAnswerAfterTheLastStepReadsItsCommaTextsAsWritten) {
 }
 
 TEST_F(Vaddi2Test, GivingTheAnswerDrawsTypedToFiftyAndWritesEveryUsedBox) {
-    pose(Draw(Direction::Falling, {0, -1, -3}, {9, 7, 6}));
-    answer({{24, "2"}, {25, "3"}});
+    poseDraw(Draw(Direction::Falling, {0, -1, -3}, {9, 7, 6}));
+    answerByBox({{24, "2"}, {25, "3"}});
     Click(*w.ui->Command3);
     Click(*w.ui->Command4);
     EXPECT_FALSE(w.ui->Picture10->Visible());
@@ -276,8 +271,7 @@ TEST_F(Vaddi2Test, HelpStepsFillTheTableDrawAndAnswer) {
 TEST_F(Vaddi2Test, NewExerciseClosesThePanelAndBlanksTheHint) {
     Click(*w.ui->Command3);
     Click(*w.ui->Vis2);
-    ScriptedRandom script({0.1f, Whole5(1), Whole5(2), Whole5(2), Whole5(2), Whole5(3), Whole5(4)});
-    Click(*w.ui->Command1);
+    pose({0.1f, Whole5(1), Whole5(2), Whole5(2), Whole5(2), Whole5(3), Whole5(4)});
     EXPECT_FALSE(w.ui->Picture10->Visible());
     EXPECT_EQ(w.ui->Label25->Caption(), " ");
     EXPECT_EQ(w.ui->Label27->Caption(), " ");

@@ -286,7 +286,7 @@ TEST(KinkSumDraw, JumpDrawsTheWorkedExampleAndContinuousKindsRoundB2ToTenths) {
     EXPECT_EQ(d.k, 4);
     EXPECT_EQ(d.a2, -3);
     EXPECT_DOUBLE_EQ(d.b2, 14.2);
-    EXPECT_EQ(KinkSumStatement(d)[4], "14,2");
+    EXPECT_EQ(KinkSumStatement(d).piece2.intercept, "14,2");
 }
 
 // --- Judging ---------------------------------------------------------------------------------
@@ -331,10 +331,8 @@ TEST(KinkSumJudging, EdgesOfTheTestsAndTheirMarks) {
         SCOPED_TRACE(c.name);
         std::map<int, double> typed = right;
         typed[c.box] = c.typed;
-        const IntervalVerdict v =
-            JudgeIntervalRows(KinkSumJudgingTable(drop), Typed(typed), Marking::OutsideBand);
-        EXPECT_EQ(v.verdict, c.verdict);
-        EXPECT_EQ(v.redBoxes, c.red);
+        EXPECT_EQ(test::MarkedOf(JudgeKinkSum(drop, Typed(typed)), kKinkSumAnswerBoxes),
+                  (test::Marked{c.verdict, c.red}));
     }
 }
 
@@ -662,7 +660,7 @@ TEST(KinkSumSweep, EveryExerciseKeepsItsPromises) {
         if (d.kind != KinkKind::JumpUp) {
             int steps = 0;
             for (int r = 0; r + 1 < 5; ++r) {
-                const auto q0 = e.key[r][4].number(), q1 = e.key[r + 1][4].number();
+                const auto q0 = e.key[r][kOneTotal].number(), q1 = e.key[r + 1][kOneTotal].number();
                 if (q0 && q1 && *q1 - *q0 < 0.01)
                     ++steps;
             }
@@ -682,6 +680,12 @@ TEST(KinkSumSweep, EveryExerciseKeepsItsPromises) {
             }
         }
     }
+}
+
+TEST(KinkSumJudging, EveryJudgedBoxIsAnAnswerBox) {
+    test::ExpectJudgedBoxesAreAnswerBoxes<KinkSumExercise>(
+        [](const KinkSumExercise& previous) { return MakeKinkSumExercise(previous); },
+        [](const KinkSumExercise& e) { return KinkSumJudgingTable(e); }, kKinkSumAnswerBoxes);
 }
 
 } // namespace

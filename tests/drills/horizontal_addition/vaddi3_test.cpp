@@ -5,8 +5,8 @@
 #include "exercise/colors.h"
 #include "platform/random.h"
 #include "support/qstring_print.h"
-#include "support/scripted_random.h"
 #include "support/ui_test.h"
+#include "support/window_test.h"
 
 #include <QRegularExpression>
 
@@ -18,9 +18,7 @@ namespace {
 
 using test::Click;
 using test::Drawn;
-using test::FireTimer;
 using test::Retype;
-using test::ScriptedRandom;
 using test::Type;
 
 KinkSumDraw Draw(KinkKind kind, float a1, float b1, float k, float a2, double b2, float A,
@@ -44,24 +42,24 @@ const KinkSumDraw kJumpLine3 = Draw(KinkKind::JumpUp, -3, 9, 2, -0.5f, 7, 0, 5);
 const KinkSumDraw kJumpLine2 = Draw(KinkKind::JumpUp, -3, 9, 2, -0.5f, 5, 0, 6); // 2, open
 const KinkSumDraw kJumpOne = Draw(KinkKind::JumpUp, -3, 8, 2, -0.5f, 4, 0, 9);   // 1, open
 
-class Vaddi3Test : public test::UiTest {
+// Kind 1, then b1, a1, k, a2, b2, A, B: the draw kJump.
+const std::vector<float> kJumpDraws{0.3f, Pick(4, 5), 0.1f, 0.6f, 0.6f, 0.1f, 0.3f, Pick(3, 5)};
+
+class Vaddi3Test : public test::WindowTest<Vaddi3> {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        w.Show();
-        // Kind 1, then b1, a1, k, a2, b2, A, B: the draw kJump.
-        ScriptedRandom script({0.3f, Pick(4, 5), 0.1f, 0.6f, 0.6f, 0.1f, 0.3f, Pick(3, 5)});
-        FireTimer(*w.ui->Timer1);
-        EXPECT_EQ(script.remaining(), 0u);
-        EXPECT_EQ(script.reseeds(), 1u);
+        WindowTest::SetUp();
+        open(kJumpDraws);
+        reseedsPerPose = 1;
     }
 
-    void pose(const KinkSumDraw& draw) { w.Pose(SolveKinkSum(draw, w.Exercise())); }
+    void poseDraw(const KinkSumDraw& draw) { w.Pose(SolveKinkSum(draw, w.Exercise())); }
 
-    void answer(const std::map<int, QString>& texts) {
+    // Types into boxes TextN by number, then "&OK".
+    void answerByBox(const std::map<int, QString>& texts) {
         for (const auto& [n, text] : texts)
             Retype(*w.Box(n), text);
-        Click(*w.ui->Command2);
+        Click(*w.Column().ok);
     }
 
     Label* label(const char* name) { return w.Find<Label>(QString::fromLatin1(name)); }
@@ -70,8 +68,6 @@ protected:
     const std::map<int, QString> kDropRight{{1, "-0,5"}, {2, "8"},    {3, "4"},   {4, "-2"},
                                             {5, "13"},   {6, "4"},    {7, "5,5"}, {8, "-0,67"},
                                             {9, "5,67"}, {10, "5,5"}, {36, "8,5"}};
-
-    Vaddi3 w;
 };
 
 TEST_F(Vaddi3Test, StartTimerPosesUncoversAndColoursTheVerdict) {
@@ -96,12 +92,12 @@ TEST_F(Vaddi3Test, StartTimerPosesUncoversAndColoursTheVerdict) {
     EXPECT_EQ(w.ui->Picture4->displayList().size(), 3u) << "two pieces and the jump";
     EXPECT_EQ(w.ui->Picture3->displayList().size(), 1u);
     EXPECT_TRUE(w.ui->Picture7->displayList().empty());
-    EXPECT_FALSE(w.ui->Timer1->Enabled());
+    EXPECT_FALSE(w.StartTimer()->Enabled());
 }
 
 TEST_F(Vaddi3Test, FourColumnsAndTheClosedKinkOutsideKindOne) {
     Retype(*w.Box(11), "7");
-    pose(kFlatterLine);
+    poseDraw(kFlatterLine);
     EXPECT_EQ(w.ui->Label9->Caption(), "              P           Q1          Q2     Qtotal");
     for (const int n : {11, 17, 23, 29, 35, 16, 22, 28, 34, 44})
         EXPECT_FALSE(w.Box(n)->Visible()) << n;
@@ -110,7 +106,7 @@ TEST_F(Vaddi3Test, FourColumnsAndTheClosedKinkOutsideKindOne) {
     EXPECT_FALSE(w.ui->Label3->Visible());
     EXPECT_TRUE(w.ui->Label41->Visible());
     EXPECT_EQ(w.ui->Picture4->displayList().size(), 2u) << "no vertical join";
-    pose(kJump);
+    poseDraw(kJump);
     EXPECT_TRUE(w.Box(44)->Visible());
 }
 
@@ -129,7 +125,7 @@ TEST_F(Vaddi3Test, RowsShownByCountAndUpperEnd) {
           Case{"two_open", kFlatterLine, {1, 3, 6}, {7, 8, 36}, "<Q", "<Q", "<Q<"},
           Case{"one_open", kDropOne, {4, 5, 6}, {1, 2, 3, 7, 8, 36, 47}, "<Q", "<Q", "<Q<"}}) {
         SCOPED_TRACE(c.name);
-        pose(c.draw);
+        poseDraw(c.draw);
         for (int n : c.shown)
             EXPECT_TRUE(w.Box(n)->Visible()) << n;
         for (int n : c.hidden)
@@ -198,7 +194,7 @@ TEST_F(Vaddi3Test, EnterFollowsTheChainTablesForEveryKindCountAndButtonState) {
          {kDrop, kDropFour, kDropLine, kDropOne, kFlatterTwo, kFlatterLine, kJump, kJumpFour,
           kJumpLine3, kJumpLine2, kJumpOne}) {
         for (const bool okShown : {true, false}) {
-            pose(draw);
+            poseDraw(draw);
             w.ui->Command2->setVisible(okShown);
             SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(draw.kind) << " count "
                                             << w.Exercise().intervalCount << " upper "
@@ -231,12 +227,12 @@ TEST_F(Vaddi3Test, EveryBoxTurnsACommaIntoAPointAndSwallowsEnter) {
 }
 
 TEST_F(Vaddi3Test, WrongMarksOutsideTheBandThenRightDrawsTheKey) {
-    pose(kDrop);
+    poseDraw(kDrop);
     std::map<int, QString> typed = kDropRight;
     typed[2] = "7.995";  // exactly key − 0.005: wrong, yet white
     typed[7] = "5,506";  // beyond the band
     typed[36] = "8,495"; // the closed upper end keeps its edge
-    answer(typed);
+    answerByBox(typed);
     EXPECT_EQ(w.Column().Seen(), FrameState::Wrong);
     for (const int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 36})
         EXPECT_EQ(w.Box(n)->BackColor(), n == 7 ? MarkRed() : QColor(Qt::white)) << n;
@@ -256,12 +252,12 @@ TEST_F(Vaddi3Test, WrongMarksOutsideTheBandThenRightDrawsTheKey) {
 
 TEST_F(Vaddi3Test, OneIntervalLowerBoundExactAndUpperBoxIgnoredWithoutAnUpperEnd) {
     for (const char* lower : {" ", "0", "0.000"}) {
-        pose(kDropOne);
-        answer({{4, "0"}, {5, "9"}, {6, lower}, {7, "123"}});
+        poseDraw(kDropOne);
+        answerByBox({{4, "0"}, {5, "9"}, {6, lower}, {7, "123"}});
         EXPECT_EQ(w.Column().Seen(), FrameState::Right) << lower;
     }
-    pose(kDropOne);
-    answer({{4, "0"}, {5, "9"}, {6, "0.001"}, {7, "123"}});
+    poseDraw(kDropOne);
+    answerByBox({{4, "0"}, {5, "9"}, {6, "0.001"}, {7, "123"}});
     EXPECT_EQ(w.Column().Seen(), FrameState::Wrong);
     EXPECT_EQ(w.Box(6)->BackColor(), MarkRed());
     EXPECT_EQ(w.Box(7)->BackColor(), QColor(Qt::white));
@@ -269,9 +265,9 @@ TEST_F(Vaddi3Test, OneIntervalLowerBoundExactAndUpperBoxIgnoredWithoutAnUpperEnd
 }
 
 TEST_F(Vaddi3Test, GivingDrawsTypedThenKeyWithJoinsAndWritesEveryBox) {
-    pose(kDrop);
+    poseDraw(kDrop);
     Click(*w.ui->Command3);
-    answer({{1, "-1"}, {2, "8"}, {3, "2"}, {6, "2"}, {36, "99"}});
+    answerByBox({{1, "-1"}, {2, "8"}, {3, "2"}, {6, "2"}, {36, "99"}});
     Retype(*w.Box(20), "typed");
     Click(*w.ui->Command4);
     EXPECT_FALSE(w.ui->Picture5->Visible());
@@ -293,10 +289,10 @@ TEST_F(Vaddi3Test, GivingDrawsTypedThenKeyWithJoinsAndWritesEveryBox) {
 // A typed number whose piece leaves the single range is not drawn, and neither are the
 // joins that would start from it; the rest of the answer is.
 TEST_F(Vaddi3Test, GivingSkipsWhatATypedNumberPutsOutOfRange) {
-    pose(kDrop);
+    poseDraw(kDrop);
     std::map<int, QString> typed = kDropRight;
     typed[1] = "1e300";
-    answer(typed);
+    answerByBox(typed);
     Click(*w.ui->Command4);
     const auto red = Drawn(*w.ui->Picture7, MarkRed());
     ASSERT_EQ(red.size(), 2u + 1u) << "rows B and C and the join B → C";
@@ -329,7 +325,7 @@ TEST_F(Vaddi3Test, HelpStepsByKind) {
     EXPECT_EQ(w.ui->Label2->Caption(), "( 6 ; 4 ) til ( 18 ; 0 ).");
     EXPECT_TRUE(w.ui->Vis3->HasFocus());
 
-    answer({{1, "5"}});
+    answerByBox({{1, "5"}});
     Click(*w.ui->Vis3);
     for (Control* hidden : std::initializer_list<Control*>{w.ui->Command2, w.ui->Command4,
                                                            w.ui->Label45, w.ui->Label49})
@@ -344,7 +340,7 @@ TEST_F(Vaddi3Test, HelpStepsByKind) {
     Click(*w.ui->Luk);
     EXPECT_FALSE(w.ui->Picture5->Visible());
     EXPECT_TRUE(w.Box(11)->HasFocus());
-    pose(kDrop);
+    poseDraw(kDrop);
     Click(*w.ui->Command3);
     EXPECT_TRUE(w.ui->Label5->Visible());
     EXPECT_FALSE(w.ui->Label42->Visible());
@@ -355,8 +351,8 @@ TEST_F(Vaddi3Test, HelpStepsByKind) {
 }
 
 TEST_F(Vaddi3Test, LastStepWritesTheHiddenUpperBoxAndNewExerciseResetsTheHint) {
-    pose(kDrop); // upperEnd 8.5
-    pose(kFlatterLine);
+    poseDraw(kDrop); // upperEnd 8.5
+    poseDraw(kFlatterLine);
     Click(*w.ui->Command3);
     Click(*w.ui->Vis3);
     EXPECT_FALSE(w.Box(7)->Visible());
@@ -364,8 +360,7 @@ TEST_F(Vaddi3Test, LastStepWritesTheHiddenUpperBoxAndNewExerciseResetsTheHint) {
     const auto key = Drawn(*w.ui->Picture7, KeyGreen());
     ASSERT_EQ(key.size(), 2u);
     EXPECT_EQ(key[1], (std::array<float, 4>{1.33f, 5, 20, 5}));
-    ScriptedRandom script({0.3f, Pick(4, 5), 0.1f, 0.6f, 0.6f, 0.1f, 0.3f, Pick(3, 5)});
-    Click(*w.ui->Command1);
+    pose(kJumpDraws);
     EXPECT_EQ(w.ui->Label1->Caption(), " ");
     EXPECT_EQ(w.ui->Label2->Caption(), " ");
     EXPECT_TRUE(w.ui->Command2->Visible());
