@@ -36,8 +36,6 @@ void SetFraction(Label& numerator, Label& denominator, LineShape& bar, float lef
     widened.setAutoSize(false);
 }
 
-const QString kDivideByZero = QStringLiteral("Du må ikke dividere med nul");
-
 } // namespace
 
 Brok::Brok()
@@ -71,28 +69,24 @@ void Brok::Command1_Click() {
     Pose(MakeFractionExercise());
 }
 
-void Brok::Timer1_Timer() {
-    Command1_Click();
-}
-
 void Brok::Command2_Click() {
     ui->Label12->setVisible(false);
     WhitenAnswerBoxes();
-    const double n = ReadBox(*ui->Text1);
-    const double m = ReadBox(*ui->Text2);
-    if (m == 0) {
-        MsgBox(kDivideByZero);
+    const std::vector<double> typed = ReadAnswerBoxes();
+    const FractionJudgement judged = JudgeFraction(typed[0], typed[1], exercise_);
+    if (judged.refusal) {
+        MsgBox(*judged.refusal);
         ui->Text2->SetFocus();
         return;
     }
-    if (IsRightFraction(n, m, exercise_)) {
+    if (judged.judgement.verdict() == Verdict::Right) {
         ui->Command1->SetFocus();
         column_.Enter(FrameState::Right);
-        showLowestTerms(n);
+        showLowestTerms(typed[0]);
     } else {
         column_.Enter(FrameState::Wrong);
         ui->Text1->SetFocus();
-        MarkWrongBoxes(Judgement{.wrong = {true, true}});
+        MarkWrongBoxes(judged.judgement);
     }
 }
 

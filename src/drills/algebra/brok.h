@@ -21,7 +21,6 @@ struct BrokControls {
     CommandButton* Command3; // "&Giv svaret"
     CommandButton* Command2; // "&OK"
     CommandButton* Command1; // "&Ny opgave"
-    Timer* Timer1;
     // The answer, the lowest-terms display beside it and the exercise.
     TextBox *Text2, *Text1;
     Label *Label12, *Label11, *Label10, *Label9;
@@ -42,7 +41,6 @@ public:
     void Command4_Click(); // "&Hjælp"
     void Command5_Click(); // "Vis"
     void Command6_Click(); // "&Luk"
-    void Timer1_Timer();
 
     [[nodiscard]] const FractionExercise& Exercise() const { return exercise_; }
     // Poses this exercise as "&Ny opgave" would (tests and benchmarks).

@@ -90,10 +90,13 @@ FractionExercise FractionFrom(const FractionDraw& draw) {
                             .resultDenominator = m};
 }
 
-bool IsRightFraction(double typedNumerator, double typedDenominator,
-                     const FractionExercise& exercise) {
-    return typedNumerator / typedDenominator ==
-           exercise.resultNumerator / exercise.resultDenominator;
+FractionJudgement JudgeFraction(double typedNumerator, double typedDenominator,
+                                const FractionExercise& exercise) {
+    if (typedDenominator == 0)
+        return {.refusal = QStringLiteral("Du må ikke dividere med nul")};
+    const bool wrong =
+        typedNumerator / typedDenominator != exercise.resultNumerator / exercise.resultDenominator;
+    return {.judgement = Judgement{.wrong = {wrong, wrong}}};
 }
 
 std::optional<LowestTerms> ReduceByPrimeFactors(double numerator, double denominator) {

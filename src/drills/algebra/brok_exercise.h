@@ -1,9 +1,11 @@
 #pragma once
 
 // The rules of the fraction exercise a/b op c/d, apart from any window: making
-// an exercise from the random source, judging a typed fraction by its value,
-// the reduction to lowest terms, what is shown beside the answer, and the help
-// panel's texts and worked solution.
+// an exercise from the random source, judging a typed fraction by its value
+// (a zero denominator is refused), the reduction to lowest terms, what is shown beside the answer,
+// and the help panel's texts and worked solution.
+
+#include "exercise/judging.h"
 
 #include <QString>
 
@@ -43,11 +45,17 @@ struct FractionExercise {
 // The exercise of a draw, with its unreduced result.
 [[nodiscard]] FractionExercise FractionFrom(const FractionDraw& draw);
 
-// Whether the typed fraction has the result's value: the two quotients are
-// compared exactly in double, so any fraction of the same value is right.
-// The typed denominator must not be 0 (the window asks for another).
-[[nodiscard]] bool IsRightFraction(double typedNumerator, double typedDenominator,
-                                   const FractionExercise& exercise);
+// What "&OK" makes of a typed fraction. A denominator of 0 is refused: nothing
+// is judged, the student reads the refusal and types another denominator.
+// Otherwise the fraction is right when it has the result's value (the two
+// quotients compared exactly in double, so any fraction of the same value is
+// right), and both boxes are wrong together when it has not.
+struct FractionJudgement {
+    std::optional<QString> refusal;
+    Judgement judgement; // the numerator's box, then the denominator's
+};
+[[nodiscard]] FractionJudgement JudgeFraction(double typedNumerator, double typedDenominator,
+                                              const FractionExercise& exercise);
 
 // A fraction in lowest terms, both parts positive.
 struct LowestTerms {
@@ -67,8 +75,8 @@ struct LowestTerms {
 struct LowestTermsDisplay {
     enum class Shows { Nothing, Whole, Fraction };
     Shows shows = Shows::Nothing;
-    QString whole;                  // Label12
-    QString numerator, denominator; // Label9 over Label11
+    QString whole;
+    QString numerator, denominator;
     bool operator==(const LowestTermsDisplay&) const = default;
 };
 [[nodiscard]] LowestTermsDisplay LowestTermsOf(const FractionExercise& exercise,
@@ -87,12 +95,12 @@ struct FractionHelp {
 // third step that brings it to lowest terms.
 struct FractionSolution {
     QString a, b, op, c, d;
-    QString expandedNumerator, expandedDenominator; // brokk(6) over brokk(7)
-    QString valuesNumerator, valuesDenominator;     // brokk(9) over brokk(10)
+    QString expandedNumerator, expandedDenominator;
+    QString valuesNumerator, valuesDenominator;
     enum class ThirdStep {
         None,     // the values row is already in lowest terms, or nothing to reduce
-        Whole,    // Label23
-        Fraction, // brokk(12) over brokk(13)
+        Whole,    // a whole number
+        Fraction, // a fraction in lowest terms
     };
     ThirdStep third = ThirdStep::None;
     QString whole;

@@ -99,17 +99,14 @@ void Brok::BuildWindow(Layout& l) {
     c.Line12 = l.add(RuleSpec("Line12", 1680, 1920, 930), s);
     c.Label23 = l.add(Hidden(panelText("Label23", 1680, 840, 255, 255, "Label23")), s);
 
-    // The button column; "&OK" is stored visible.
-    c.Command4 = l.add(WithTab(
-        ColumnButtonSpec(kColumn, ColumnRole::Help, "Command4", [this] { Command4_Click(); }), 4));
-    c.Command3 = l.add(WithTab(
-        ColumnButtonSpec(kColumn, ColumnRole::Give, "Command3", [this] { Command3_Click(); }), 5));
-    c.Command2 = l.add(WithTab(
-        ColumnButtonSpec(kColumn, ColumnRole::Judge, "Command2", [this] { Command2_Click(); }), 3));
-    c.Command1 = l.add(WithTab(ColumnButtonSpec(kColumn, ColumnRole::NewExercise, "Command1",
-                                                [this] { Command1_Click(); }),
-                               0));
-    c.Timer1 = AddStartTimer(l, "Timer1", [this] { Timer1_Timer(); });
+    // The button column; "&OK" is stored visible. Nothing else reaches into
+    // the column, so its verdict label, stored further down, is added with it.
+    AddButtonColumn(l, {.place = kColumn,
+                        .newExercise = {"Command1", [this] { Command1_Click(); }, &c.Command1, 0},
+                        .help = {"Command4", [this] { Command4_Click(); }, &c.Command4, 4},
+                        .ok = {"Command2", [this] { Command2_Click(); }, &c.Command2, 3},
+                        .give = {"Command3", [this] { Command3_Click(); }, &c.Command3, 5},
+                        .verdict = VerdictDesign::One("Label6")});
 
     // The answer: the numerator over the denominator.
     TextBoxSpec text2 = AnswerBoxSpec("Text2", 3720, 2160, 615, 435, 2);
@@ -133,7 +130,6 @@ void Brok::BuildWindow(Layout& l) {
     line3.borderWidth = 2;
     l.add(line3);
     c.Line2 = l.add(RuleSpec("Line2", 2160, 2520, 2160));
-    const VerdictSlot verdict = AddVerdictLabel(l, kColumn, "Label6");
     c.Label5 = l.add(largeText("Label5", 2160, 2160, 735, 495, kCenter));
     c.Label4 = l.add(largeText("Label4", 2160, 1680, 735, 375, kCenter));
     c.Label3 = l.add(largeText("Label3", 1560, 1920, 495, 615));
@@ -141,11 +137,6 @@ void Brok::BuildWindow(Layout& l) {
     c.Label2 = l.add(largeText("Label2", 600, 2160, 735, 495, kCenter));
     c.Label1 = l.add(largeText("Label1", 600, 1680, 735, 375, kCenter));
 
-    UseColumn(ButtonColumn{.newExercise = c.Command1,
-                           .help = c.Command4,
-                           .ok = c.Command2,
-                           .verdict = verdict,
-                           .give = c.Command3});
     UseAnswerBoxes(AnswerChain{.boxes = {c.Text1, c.Text2}, .ok = c.Command2});
     // "&Hjælp" moves the focus to "Vis"; closing hides the worked solution.
     WindowPanels panels(HelpPanelRules{.focusFirstShowOnOpen = true, .closeUndoesReveals = true});

@@ -83,14 +83,12 @@ void tomto::drawLines(const Ink& colour) {
 }
 
 void tomto::Command2_Click() {
-    column_.verdict.one()->setVisible(true);
     setAxisScale();
     const auto axisMax = static_cast<float>(axisMax_);
     PlotFrame(*ui->Picture1, 0, axisMax, axisMax, 0);
-    const std::optional<LineRelation> relation = options_.Chosen();
-    const TwoLinesJudgement j =
-        JudgeTwoLines(relation, ReadBox(*ui->Text1), ReadBox(*ui->Text2), exercise_);
-    if (j.right) {
+    const std::vector<double> typed = ReadAnswerBoxes();
+    const Judgement judgement = JudgeTwoLines(options_.Chosen(), typed[0], typed[1], exercise_);
+    if (judgement.verdict() == Verdict::Right) {
         WhitenAnswerBoxes();
         ui->Command1->SetFocus();
         column_.Enter(FrameState::Right);
@@ -101,16 +99,14 @@ void tomto::Command2_Click() {
         WhitenAnswerBoxes();
         column_.Enter(FrameState::Wrong);
         // Marked whatever was chosen, also while the row is hidden.
-        MarkWrongBoxes(Judgement{.wrong = {j.pWrong, j.qWrong}});
+        MarkWrongBoxes(judgement);
     }
 }
 
 void tomto::Command3_Click() {
-    column_.verdict.Hide();
     WhitenAnswerBoxes();
     setAxisScale();
     drawLines(DarkGreen());
-    ui->Command3->setVisible(false);
     // Chosen from code, the option runs its click as a student's would.
     options_.at(exercise_.relation)->setValue(true);
     options_.MarkRight(exercise_.relation);

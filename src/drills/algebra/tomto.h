@@ -32,7 +32,6 @@ struct tomtoControls {
     CommandButton* Command2; // "&OK"
     CommandButton* Command7; // "&Hjælp"
     CommandButton* Command3; // "&Giv svaret"
-    Timer* Timer1;
 };
 
 // The two-equation window: the student tells whether two lines intersect,

@@ -109,14 +109,15 @@ bool InFirstQuadrant(const TwoLinesExercise& exercise) {
     return exercise.intersectionQ >= 0 && exercise.intersectionP >= 0;
 }
 
-TwoLinesJudgement JudgeTwoLines(std::optional<LineRelation> chosen, double typedQ, double typedP,
-                                const TwoLinesExercise& exercise) {
-    TwoLinesJudgement j;
-    j.qWrong = !IsRight(Tolerance::Exact, typedQ, exercise.intersectionQ);
-    j.pWrong = !IsRight(Tolerance::Exact, typedP, exercise.intersectionP);
-    if (chosen == exercise.relation)
-        j.right = *chosen != LineRelation::Intersecting || (!j.qWrong && !j.pWrong);
-    return j;
+Judgement JudgeTwoLines(std::optional<LineRelation> chosen, double typedP, double typedQ,
+                        const TwoLinesExercise& exercise) {
+    const bool pWrong = !IsRight(Tolerance::Exact, typedP, exercise.intersectionP);
+    const bool qWrong = !IsRight(Tolerance::Exact, typedQ, exercise.intersectionQ);
+    if (chosen != exercise.relation)
+        return Judgement{.wrong = {pWrong, qWrong, true}};
+    if (*chosen == LineRelation::Intersecting)
+        return Judgement{.wrong = {pWrong, qWrong, false}};
+    return Judgement{.wrong = {false, false, false}};
 }
 
 int AxisMaxOf(const TwoLinesExercise& exercise) {

@@ -5,6 +5,8 @@
 // parallel or coincide, their intersection rounded to hundredths, judging,
 // the plot scale and the worked solutions of the help panels.
 
+#include "exercise/judging.h"
+
 #include <QString>
 
 #include <optional>
@@ -51,17 +53,14 @@ struct TwoLinesExercise {
 // Whether an attempt stands: both coordinates at least 0.
 [[nodiscard]] bool InFirstQuadrant(const TwoLinesExercise& exercise);
 
-// The judged answer: the chosen relation (none chosen is wrong) and, for
-// intersecting lines, both typed coordinates exactly the stored ones. Each
-// box is marked wrong when its reading differs from its coordinate, whatever
-// was chosen.
-struct TwoLinesJudgement {
-    bool right = false;
-    bool qWrong = false, pWrong = false;
-    bool operator==(const TwoLinesJudgement&) const = default;
-};
-[[nodiscard]] TwoLinesJudgement JudgeTwoLines(std::optional<LineRelation> chosen, double typedQ,
-                                              double typedP, const TwoLinesExercise& exercise);
+// The judged answer in the window's order: the P box, the Q box, then the
+// choice among the options (not a box, so only the two boxes are ever marked).
+// The choice must be the lines' relation (none chosen is wrong), and for
+// intersecting lines both boxes must hold the stored coordinates exactly. A
+// right answer marks nothing, whatever stands in the boxes; a wrong one marks
+// each box whose reading differs from its coordinate, whatever was chosen.
+[[nodiscard]] Judgement JudgeTwoLines(std::optional<LineRelation> chosen, double typedP,
+                                      double typedQ, const TwoLinesExercise& exercise);
 
 // The upper end of both plot axes: 100 when a coordinate is above 10.
 [[nodiscard]] int AxisMaxOf(const TwoLinesExercise& exercise);
@@ -83,16 +82,16 @@ struct TwoEquationLine {
 
 // "Vis" of form a: the four steps with the current numbers.
 struct FormASolution {
-    QString sidesEqual, collected, q, p; // Label34 .. Label37
+    QString sidesEqual, collected, q, p;
 };
 [[nodiscard]] FormASolution FormASolutionOf(const TwoLinesExercise& exercise);
 
 // "Vis" of form b: Q as a fraction, its value, P from equation I.
 struct FormBSolution {
-    QString numerator, denominator; // Label56 over Label57
-    QString qValue;                 // Label58
-    QString equationI;              // Label59
-    QString p;                      // Label60
+    QString numerator, denominator; // Q as a fraction
+    QString qValue;
+    QString equationI; // P from equation I with Q put in
+    QString p;
 };
 [[nodiscard]] FormBSolution FormBSolutionOf(const TwoLinesExercise& exercise);
 

@@ -227,19 +227,14 @@ void tomto::BuildWindow(Layout& l) {
     c.Label7 = l.add(TextLabelSpec("Label7", 5000, 4200, 255, 255, {}));
 
     // The button column; "&OK" is stored hidden.
-    c.Command1 = l.add(WithTab(ColumnButtonSpec(kColumn, ColumnRole::NewExercise, "Command1",
-                                                [this] { Command1_Click(); }),
-                               0));
-    c.Command2 = l.add(
-        WithTab(ColumnButtonSpec(
-                    kColumn, ColumnRole::Judge, "Command2", [this] { Command2_Click(); }, false),
-                1));
-    c.Command7 = l.add(WithTab(
-        ColumnButtonSpec(kColumn, ColumnRole::Help, "Command7", [this] { Command7_Click(); }), 2));
-    const VerdictSlot verdict = AddVerdictLabel(l, kColumn, "Label5", QStringLiteral("Label5"));
-    c.Command3 = l.add(WithTab(
-        ColumnButtonSpec(kColumn, ColumnRole::Give, "Command3", [this] { Command3_Click(); }), 3));
-    c.Timer1 = AddStartTimer(l, "Timer1", [this] { Timer1_Timer(); });
+    AddButtonColumn(l, {.place = kColumn,
+                        .newExercise = {"Command1", [this] { Command1_Click(); }, &c.Command1, 0},
+                        .help = {"Command7", [this] { Command7_Click(); }, &c.Command7, 2},
+                        .ok = {"Command2", [this] { Command2_Click(); }, &c.Command2, 1},
+                        .give = {"Command3", [this] { Command3_Click(); }, &c.Command3, 3},
+                        .verdict = VerdictDesign::One("Label5", QStringLiteral("Label5")),
+                        .okStoredHidden = true,
+                        .onStart = [this] { Timer1_Timer(); }});
 
     // The scale beside the plot: ticks every 360 twips, the longer ones at
     // the ends and the middle.
@@ -262,11 +257,6 @@ void tomto::BuildWindow(Layout& l) {
         l.add(segment(kBottomTicks[k].name, x, 4080, x, to, kBottomTicks[k].index));
     }
 
-    UseColumn(ButtonColumn{.newExercise = c.Command1,
-                           .help = c.Command7,
-                           .ok = c.Command2,
-                           .verdict = verdict,
-                           .give = c.Command3});
     // Enter goes from the P box to the Q box, then to "&OK".
     UseAnswerBoxes(AnswerChain{.boxes = {c.Text2, c.Text1}, .ok = c.Command2});
     // Closing a panel hides its current solution again; no handler of the

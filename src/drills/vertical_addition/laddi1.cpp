@@ -12,7 +12,7 @@ Laddi1::Laddi1()
                      FormSpec{.caption = QStringLiteral("Numbrix - Lodret addition - Niveau 1")}) {}
 
 void Laddi1::Timer1_Timer() {
-    ui->Label22->setBackColor(MarkRed());
+    column_.verdict.PaintWrongMarkRed();
     exercise_.upperEnd = 0;
     Command1_Click();
     ui->Label53->setVisible(false);

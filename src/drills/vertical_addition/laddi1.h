@@ -28,9 +28,7 @@ struct Laddi1Controls {
     CommandButton* Command1; // "&Ny opgave"
     CommandButton* Command6; // "&Hjælp"
     CommandButton* Command2; // "&OK"
-    Label* Label22;          // "FORKERT"
     CommandButton* Command4; // "&Giv svaret"
-    Timer* Timer1;
 };
 
 // Vertical addition of two linear functions: the student types the sum on

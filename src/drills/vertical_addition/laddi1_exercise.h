@@ -66,11 +66,14 @@ struct Laddi1Exercise {
 // The key of the interval rows as "&OK" and "&Giv svaret" use it now.
 [[nodiscard]] IntervalKey Laddi1Key(const Laddi1Exercise& exercise);
 
-// The seven boxes Text1 … Text7, judged.
+// The seven boxes judged, in the window's box order: the first row's slope,
+// intercept and upper bound, then the second row's slope, intercept, lower and
+// upper bound (kIntervalRows).
 [[nodiscard]] Judgement JudgeLaddi1(const std::array<double, 7>& typed,
                                     const Laddi1Exercise& exercise);
 
-// What "&Giv svaret" writes into Text1 … Text7; an empty entry keeps its text.
+// What "&Giv svaret" writes into the seven boxes, in box order; an empty entry
+// keeps its text.
 // The upper-end box is always written, also while it is hidden.
 [[nodiscard]] std::array<std::optional<QString>, 7> Laddi1GivenTexts(const Laddi1Exercise& e);
 

@@ -120,24 +120,14 @@ void Laddi1::BuildWindow(Layout& l) {
     c.Label4 = l.add(UnderlinedSignSpec("Label4", 2760, 4440));
     l.add(RowTextSpec("Label20", 2550, 4440, "<Q"));
 
-    c.Command1 = l.add(ColumnButtonSpec(kColumn, ColumnRole::NewExercise, "Command1",
-                                        [this] { Command1_Click(); }));
-    c.Command6 = l.add(
-        ColumnButtonSpec(kColumn, ColumnRole::Help, "Command6", [this] { Command6_Click(); }));
-    c.Command2 = l.add(
-        ColumnButtonSpec(kColumn, ColumnRole::Judge, "Command2", [this] { Command2_Click(); }));
-    const VerdictSlot verdict =
-        AddVerdictLabels(l, kColumn, "Label23", "Label22", StoredColor(0x000000FF));
-    c.Label22 = l.form().Find<Label>(QStringLiteral("Label22"));
-    c.Command4 = l.add(
-        ColumnButtonSpec(kColumn, ColumnRole::Give, "Command4", [this] { Command4_Click(); }));
-    c.Timer1 = AddStartTimer(l, "Timer1", [this] { Timer1_Timer(); });
-
-    UseColumn(ButtonColumn{.newExercise = c.Command1,
-                           .help = c.Command6,
-                           .ok = c.Command2,
-                           .verdict = verdict,
-                           .give = c.Command4});
+    AddButtonColumn(l,
+                    {.place = kColumn,
+                     .newExercise = {"Command1", [this] { Command1_Click(); }, &c.Command1},
+                     .help = {"Command6", [this] { Command6_Click(); }, &c.Command6},
+                     .ok = {"Command2", [this] { Command2_Click(); }, &c.Command2},
+                     .give = {"Command4", [this] { Command4_Click(); }, &c.Command4},
+                     .verdict = VerdictDesign::Two("Label23", "Label22", StoredColor(0x000000FF)),
+                     .onStart = [this] { Timer1_Timer(); }});
     UseAnswerBoxes(
         AnswerChain{.boxes = {c.Text1, c.Text2, c.Text3, c.Text4, c.Text5, c.Text6, c.Text7},
                     .ok = c.Command2,

@@ -16,7 +16,7 @@ void Laddi2::Timer1_Timer() {
     exercise_.key.upperEnd = 0;
     Command1_Click();
     ui->Label83->setVisible(false);
-    ui->Label39->setBackColor(MarkRed());
+    column_.verdict.PaintWrongMarkRed();
 }
 
 void Laddi2::focusFirstRow() {

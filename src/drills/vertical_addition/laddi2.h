@@ -38,9 +38,7 @@ struct Laddi2Controls {
     CommandButton* Command1; // "&Ny opgave"
     CommandButton* Command3; // "&Hjælp"
     CommandButton* Command2; // "&OK"
-    Label* Label39;          // "FORKERT"
     CommandButton* Command4; // "&Giv svaret"
-    Timer* Timer1;
 };
 
 // Vertical addition of two functions with a kink each: the student types the

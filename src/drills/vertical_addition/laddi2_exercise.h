@@ -95,10 +95,12 @@ struct PieceCaptions {
 // segment, not joined at the kink.
 [[nodiscard]] std::array<PlotLine, 2> SmallPlotLines(const KinkedFunction& f);
 
-// Judges Text1 … Text15.
+// The fifteen boxes judged, in the window's box order: the four rows of
+// kIntervalRows.
 [[nodiscard]] Judgement JudgeLaddi2(const std::array<double, 15>& typed, const Laddi2Key& key);
 
-// What "&Giv svaret" writes into Text1 … Text15; an empty entry keeps its text.
+// What "&Giv svaret" writes into the fifteen boxes, in box order; an empty
+// entry keeps its text.
 [[nodiscard]] std::array<std::optional<QString>, 15> Laddi2GivenTexts(const Laddi2Key& key);
 
 // The rows in use as typed, red on the result plot.

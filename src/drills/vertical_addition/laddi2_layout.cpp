@@ -229,24 +229,14 @@ void Laddi2::BuildWindow(Layout& l) {
     c.Text4 = boxes[3];
     c.Label37 = static_cast<Label*>(c.rows[2].back());
 
-    c.Command1 = l.add(ColumnButtonSpec(kColumn, ColumnRole::NewExercise, "Command1",
-                                        [this] { Command1_Click(); }));
-    c.Command3 = l.add(
-        ColumnButtonSpec(kColumn, ColumnRole::Help, "Command3", [this] { Command3_Click(); }));
-    c.Command2 = l.add(
-        ColumnButtonSpec(kColumn, ColumnRole::Judge, "Command2", [this] { Command2_Click(); }));
-    const VerdictSlot verdict =
-        AddVerdictLabels(l, kColumn, "Label40", "Label39", StoredColor(0x000000C0));
-    c.Label39 = l.form().Find<Label>(QStringLiteral("Label39"));
-    c.Command4 = l.add(
-        ColumnButtonSpec(kColumn, ColumnRole::Give, "Command4", [this] { Command4_Click(); }));
-    c.Timer1 = AddStartTimer(l, "Timer1", [this] { Timer1_Timer(); });
-
-    UseColumn(ButtonColumn{.newExercise = c.Command1,
-                           .help = c.Command3,
-                           .ok = c.Command2,
-                           .verdict = verdict,
-                           .give = c.Command4});
+    AddButtonColumn(l,
+                    {.place = kColumn,
+                     .newExercise = {"Command1", [this] { Command1_Click(); }, &c.Command1},
+                     .help = {"Command3", [this] { Command3_Click(); }, &c.Command3},
+                     .ok = {"Command2", [this] { Command2_Click(); }, &c.Command2},
+                     .give = {"Command4", [this] { Command4_Click(); }, &c.Command4},
+                     .verdict = VerdictDesign::Two("Label40", "Label39", StoredColor(0x000000C0)),
+                     .onStart = [this] { Timer1_Timer(); }});
     UseAnswerBoxes(AnswerChain{.boxes = boxes, .ok = c.Command2, .whenOkHidden = c.Command1},
                    QStringLiteral(" "));
     WindowPanels panels(HelpPanelRules{.focusFirstShowOnOpen = true});

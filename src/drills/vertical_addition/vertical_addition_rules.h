@@ -18,8 +18,9 @@
 
 namespace nbx {
 
-// Where the boxes of one interval row stand in the window's box order (Text1 is
-// 0). The first row starts at the fixed "0" and has no lower box.
+// Where the boxes of one interval row stand in the window's box order (the
+// first row's slope box is 0). The first row starts at the fixed "0" and has no
+// lower box.
 struct RowBoxes {
     int slope, intercept;
     std::optional<int> lower;

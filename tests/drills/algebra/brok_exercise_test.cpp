@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 #include <vector>
 
 namespace nbx {
@@ -138,7 +139,23 @@ TEST(BrokJudging, AnyFractionOfTheValueIsRightAndNothingElse) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(IsRightFraction(c.n, c.m, c.e), c.right);
+        const FractionJudgement judged = JudgeFraction(c.n, c.m, c.e);
+        EXPECT_FALSE(judged.refusal);
+        EXPECT_EQ(judged.judgement, (Judgement{.wrong = {!c.right, !c.right}}))
+            << "both boxes are judged together";
+    }
+}
+
+// A zero denominator is no answer to judge: the student is told so, whatever
+// the numerator and the exercise (also before the first one).
+TEST(BrokJudging, ZeroDenominatorIsRefused) {
+    const FractionExercise oneThird = FractionFrom({1, 3, 1, 1, Op::Times});
+    for (const auto& [n, m, e] : {std::tuple{1.0, 0.0, oneThird}, std::tuple{0.0, -0.0, oneThird},
+                                  std::tuple{0.0, 0.0, FractionExercise{}}}) {
+        SCOPED_TRACE(testing::Message() << n << "/" << m);
+        const FractionJudgement judged = JudgeFraction(n, m, e);
+        EXPECT_EQ(judged.refusal, QStringLiteral("Du må ikke dividere med nul"));
+        EXPECT_TRUE(judged.judgement.wrong.empty()) << "nothing judged";
     }
 }
 

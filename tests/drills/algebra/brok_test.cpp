@@ -7,6 +7,7 @@
 #include "support/qstring_print.h"
 #include "support/scripted_random.h"
 #include "support/ui_test.h"
+#include "support/window_test.h"
 
 #include <vector>
 
@@ -20,27 +21,15 @@ using test::ScriptedRandom;
 using test::Type;
 using Op = FractionOperator;
 
-class BrokTest : public test::UiTest {
+class BrokTest : public test::WindowTest<Brok> {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        w.Show();
-        ScriptedRandom first(Attempt({1, 2, 1, 3, Op::Plus}));
-        FireTimer(*w.ui->Timer1);
+        WindowTest::SetUp();
+        open(Attempt({1, 2, 1, 3, Op::Plus}));
     }
 
     // "&Ny opgave" with these draws.
-    void pose(const FractionDraw& draw) {
-        ScriptedRandom script(Attempt(draw));
-        Click(*w.ui->Command1);
-        EXPECT_EQ(script.remaining(), 0u) << "draws left over";
-    }
-
-    void answer(const QString& numerator, const QString& denominator) {
-        test::Retype(*w.ui->Text1, numerator);
-        test::Retype(*w.ui->Text2, denominator);
-        Click(*w.ui->Command2);
-    }
+    void pose(const FractionDraw& draw) { WindowTest::pose(Attempt(draw)); }
 
     // What stands beside the answer: "" when nothing, else "= whole" or
     // "= numerator/denominator".
@@ -69,8 +58,6 @@ protected:
         EXPECT_EQ(k[12]->Visible(), w.ui->Line12->Visible());
         return row;
     }
-
-    Brok w;
 };
 
 // Centred labels keep the text's centre; the wider one decides the width.
@@ -363,7 +350,7 @@ TEST_F(BrokTest, NewExerciseClearsAWrongOrGivenAnswer) {
 
 TEST_F(BrokTest, CaptionAndStoredTexts) {
     EXPECT_EQ(w.Caption(), "Numbrix - Brøker");
-    EXPECT_EQ(w.Find<Label>(QStringLiteral("Label8"))->Caption(), "Løs opgaven");
+    EXPECT_EQ(caption("Label8"), "Løs opgaven");
     EXPECT_EQ(w.ui->Command1->Caption(), "&Ny opgave");
     EXPECT_EQ(w.ui->Command4->Top(), 2160);
     EXPECT_EQ(w.ui->Command2->Top(), 2760);

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 namespace nbx {
 namespace {
@@ -105,6 +106,7 @@ TEST(TomtoGeneration, FrozenClockStillEnds) {
 
 // --- Judging and scale ---------------------------------------------------------------
 
+// The judgement lists the P box, the Q box, then the choice.
 TEST(TomtoJudging, ChoiceAndExactCoordinates) {
     const TwoLinesExercise crossing = TwoLinesFrom({2, 1, -3, -1, 1, 3, F::A}, kNew); // (2; 1)
     const TwoLinesExercise parallel = TwoLinesFrom({3, 1, 2, 3, 1, -5, F::A}, kNew);
@@ -114,23 +116,29 @@ TEST(TomtoJudging, ChoiceAndExactCoordinates) {
         const char* name;
         const TwoLinesExercise& e;
         std::optional<R> chosen;
-        double q, p;
-        TwoLinesJudgement judged;
+        double p, q;
+        std::vector<bool> wrong; // P box, Q box, choice
     } cases[] = {
-        {"RightPoint", crossing, R::Intersecting, 2, 1, {true, false, false}},
-        {"TwoDecimals", eighths, R::Intersecting, 0.13, 2.13, {true, false, false}},
-        {"ThreeDecimals", eighths, R::Intersecting, 0.129, 2.13, {false, true, false}},
-        {"WrongP", crossing, R::Intersecting, 2, 1.01, {false, false, true}},
-        {"RightPointWrongChoice", crossing, R::Parallel, 2, 1, {false, false, false}},
-        {"NoChoice", crossing, std::nullopt, 0, 0, {false, true, true}},
-        {"ParallelWhateverTheBoxes", parallel, R::Parallel, 5, 0, {true, true, false}},
-        {"CrossingForParallelEmptyBoxes", parallel, R::Intersecting, 0, 0, {false, false, false}},
-        {"Coinciding", parallel, R::Coinciding, 0, 0, {false, false, false}},
-        {"OverflowAgainstZero", parallel, R::Intersecting, inf, -inf, {false, true, true}},
+        {"RightPoint", crossing, R::Intersecting, 1, 2, {false, false, false}},
+        {"TwoDecimals", eighths, R::Intersecting, 2.13, 0.13, {false, false, false}},
+        {"ThreeDecimals", eighths, R::Intersecting, 2.13, 0.129, {false, true, false}},
+        {"WrongP", crossing, R::Intersecting, 1.01, 2, {true, false, false}},
+        {"RightPointWrongChoice", crossing, R::Parallel, 1, 2, {false, false, true}},
+        {"NoChoice", crossing, std::nullopt, 0, 0, {true, true, true}},
+        {"ParallelWhateverTheBoxes", parallel, R::Parallel, 0, 5, {false, false, false}},
+        {"CrossingForParallelEmptyBoxes", parallel, R::Intersecting, 0, 0, {false, false, true}},
+        {"Coinciding", parallel, R::Coinciding, 0, 0, {false, false, true}},
+        {"WrongChoiceMarksTheBoxesByTheirReadings",
+         parallel,
+         R::Coinciding,
+         0,
+         5,
+         {false, true, true}},
+        {"OverflowAgainstZero", parallel, R::Intersecting, -inf, inf, {true, true, true}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(JudgeTwoLines(c.chosen, c.q, c.p, c.e), c.judged);
+        EXPECT_EQ(JudgeTwoLines(c.chosen, c.p, c.q, c.e).wrong, c.wrong);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "support/qstring_print.h"
 #include "support/scripted_random.h"
 #include "support/ui_test.h"
+#include "support/window_test.h"
 
 #include <vector>
 
@@ -26,20 +27,14 @@ const TwoLinesDraw kParallelA{3, 1, 2, 3, 1, -5, F::A};    // P = 3Q + 2, P = 3Q
 const TwoLinesDraw kCoincidingB{2, 1, 3, 4, 2, 6, F::B};   // 1P + 2Q + 3 = 0 twice over
 const TwoLinesDraw kFarCrossingA{1, 1, 1, 2, 1, -9, F::A}; // (10; 11)
 
-class TomtoTest : public test::UiTest {
+class TomtoTest : public test::WindowTest<tomto> {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        w.Show();
-        ScriptedRandom first(Attempt(kCrossingA));
-        FireTimer(*w.ui->Timer1);
+        WindowTest::SetUp();
+        open(Attempt(kCrossingA));
     }
 
-    void pose(const TwoLinesDraw& draw) {
-        ScriptedRandom script(Attempt(draw));
-        Click(*w.ui->Command1);
-        EXPECT_EQ(script.remaining(), 0u) << "draws left over";
-    }
+    void pose(const TwoLinesDraw& draw) { WindowTest::pose(Attempt(draw)); }
 
     OptionButton& option(R relation) const { return *w.Options().at(relation); }
 
@@ -47,8 +42,6 @@ protected:
     [[nodiscard]] const std::vector<DrawItem>& drawn() const {
         return w.ui->Picture1->displayList();
     }
-
-    tomto w;
 };
 
 TEST_F(TomtoTest, OpensWithNothingChosenAndTheFocusOnNewExercise) {
@@ -57,9 +50,9 @@ TEST_F(TomtoTest, OpensWithNothingChosenAndTheFocusOnNewExercise) {
     EXPECT_TRUE(fresh.ui->Command1->HasFocus());
     {
         ScriptedRandom first(Attempt({0, 0, 0, 0, 0, 0, F::A}));
-        FireTimer(*fresh.ui->Timer1);
+        FireTimer(*fresh.StartTimer());
     }
-    EXPECT_FALSE(fresh.ui->Timer1->Enabled());
+    EXPECT_FALSE(fresh.StartTimer()->Enabled());
     EXPECT_TRUE(fresh.ui->Command1->HasFocus());
     EXPECT_EQ(fresh.ui->Label2->Caption(), "l: P = 3Q + 2") << "the timer's own zeros";
     EXPECT_EQ(fresh.ui->Label6->Caption(), "5");

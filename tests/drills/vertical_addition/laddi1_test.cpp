@@ -2,11 +2,11 @@
 
 #include "drills/exercise_properties.h"
 #include "drills/vertical_addition/interval_keys.h"
+#include "drills/vertical_addition/rows_window_test.h"
 #include "drills/vertical_addition/sign_over.h"
 #include "exercise/colors.h"
 #include "support/qstring_print.h"
 #include "support/scripted_random.h"
-#include "support/ui_test.h"
 
 #include <algorithm>
 
@@ -25,42 +25,31 @@ const LinePair kEndTogether{-2, 6, -3, 9};
 // 1Q + 2 and -3Q + 7: the break at 7/3.
 const LinePair kBreakAtSevenThirds{1, 2, -3, 7};
 
-class Laddi1Test : public test::UiTest {
+// -2Q + 6 (coin, Fix(-5·Rnd), Int(5·Rnd) + 5), then 3Q + 1.
+const std::vector<float> kFirstDraws{0.2f, 0.5f, 0.3f, 0.7f, 0.7f, 0.3f};
+
+class Laddi1Test : public test::RowsWindowTest<Laddi1> {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        w.Show();
-        // -2Q + 6 (coin, Fix(-5·Rnd), Int(5·Rnd) + 5), then 3Q + 1.
-        ScriptedRandom first({0.2f, 0.5f, 0.3f, 0.7f, 0.7f, 0.3f});
-        FireTimer(*w.ui->Timer1);
-        EXPECT_EQ(first.remaining(), 0u);
-        EXPECT_EQ(first.reseeds(), 1u);
+        RowsWindowTest::SetUp();
+        open(kFirstDraws);
     }
 
     void pose(const LinePair& pair) { w.Pose(pair); }
-
-    // Types each text into its box (Text1 … Text7) as the student does.
-    void answer(const std::vector<QString>& texts) {
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            if (w.AnswerBoxes()[i]->Visible())
-                test::Retype(*w.AnswerBoxes()[i], texts[i]);
-        Click(*w.ui->Command2);
-    }
-
-    [[nodiscard]] std::vector<bool> redBoxes() const {
-        std::vector<bool> red;
-        for (TextBox* box : w.AnswerBoxes())
-            red.push_back(box->BackColor() == MarkRed());
-        return red;
-    }
-
-    Laddi1 w;
 };
 
 TEST_F(Laddi1Test, StartTimerColoursUncoversAndPosesTheFirstExercise) {
-    EXPECT_EQ(w.ui->Label22->BackColor(), RGB(255, 0, 0));
+    {
+        Laddi1 fresh;
+        fresh.Show();
+        ScriptedRandom first(kFirstDraws);
+        FireTimer(*fresh.StartTimer());
+        EXPECT_EQ(first.remaining(), 0u);
+        EXPECT_EQ(first.reseeds(), 1u);
+    }
+    EXPECT_EQ(w.Column().verdict.wrong()->BackColor(), RGB(255, 0, 0));
     EXPECT_FALSE(w.ui->Label53->Visible());
-    EXPECT_FALSE(w.ui->Timer1->Enabled());
+    EXPECT_FALSE(w.StartTimer()->Enabled());
     EXPECT_EQ(w.ui->Label5->Caption(), "P= -2Q + 6");
     EXPECT_EQ(w.ui->Label3->Caption(), "P= 3Q + 1");
     EXPECT_TRUE(w.ui->Text1->Visible());
@@ -81,9 +70,6 @@ TEST_F(Laddi1Test, StartTimerColoursUncoversAndPosesTheFirstExercise) {
 
 TEST_F(Laddi1Test, StoredCaptionsAndTheFirstStepBreakingAfterItsHeading) {
     EXPECT_EQ(w.Caption(), "Numbrix - Lodret addition - Niveau 1");
-    const auto caption = [&](const char* name) {
-        return w.Find<Label>(QString::fromLatin1(name))->Caption();
-    };
     EXPECT_EQ(caption("Label13"), "for          0<Q");
     EXPECT_EQ(caption("Label20"), "<Q");
     EXPECT_EQ(w.Find<Label>(u"Label52", 1)->Caption(), "for Q  0, P  0");
@@ -136,7 +122,7 @@ TEST_F(Laddi1Test, WrongThenRightWithCommasThenTheKeyLines) {
     pose(kBreakAtSevenThirds);
     answer({"-2", "9", "2,33", "1", "2", "2,34", ""});
     EXPECT_EQ(w.Column().Seen(), FrameState::Wrong);
-    EXPECT_EQ(redBoxes(), (std::vector<bool>{false, false, false, false, false, true, false}));
+    EXPECT_EQ(redBoxes(), (std::vector<int>{6}));
     EXPECT_TRUE(w.ui->Command4->Visible());
     EXPECT_TRUE(w.ui->Command2->Visible());
     EXPECT_TRUE(w.ui->Text1->HasFocus());
@@ -144,7 +130,7 @@ TEST_F(Laddi1Test, WrongThenRightWithCommasThenTheKeyLines) {
 
     answer({"-2.0", "9", "2,33", "1", "2", "2.33", ""});
     EXPECT_EQ(w.Column().Seen(), FrameState::Right);
-    EXPECT_EQ(redBoxes(), std::vector<bool>(7, false));
+    EXPECT_TRUE(redBoxes().empty());
     EXPECT_FALSE(w.ui->Command2->Visible());
     EXPECT_TRUE(w.ui->Command1->HasFocus());
     const auto& lines = w.ui->plots.Picture6->displayList();
@@ -167,7 +153,7 @@ TEST_F(Laddi1Test, GiveDrawsTheTypedRowsRedThenTheKeyAndWritesIt) {
     const std::vector<QString> texts{"-2", "9", "2,33", "1", "2", "2,33"};
     for (std::size_t i = 0; i < texts.size(); ++i)
         EXPECT_EQ(w.AnswerBoxes()[i]->Text(), texts[i]) << "Text" << i + 1;
-    EXPECT_EQ(redBoxes(), std::vector<bool>(7, false));
+    EXPECT_TRUE(redBoxes().empty());
     const auto& items = w.ui->plots.Picture6->displayList();
     ASSERT_EQ(items.size(), 4u);
     EXPECT_EQ(items[0].color, MarkRed());
@@ -244,14 +230,14 @@ TEST_F(Laddi1Test, LoneRowsLowerBoxLeftBlankReadsZero) {
     EXPECT_EQ(w.Column().Seen(), FrameState::Right);
     pose(kEndTogether);
     answer({"", "", "", "-5", "15", "0,001", "3"});
-    EXPECT_EQ(redBoxes(), (std::vector<bool>{false, false, false, false, false, true, false}));
+    EXPECT_EQ(redBoxes(), (std::vector<int>{6}));
     EXPECT_TRUE(w.ui->Text4->HasFocus()) << "the lone row is the second";
 }
 
 TEST_F(Laddi1Test, BeyondTheNumberRangeIsWrongAndNotDrawn) {
     pose(kOneFalls);
     answer({"1e999", "7", "3", "3", "1", "3", ""});
-    EXPECT_EQ(redBoxes(), (std::vector<bool>{true, false, false, false, false, false, false}));
+    EXPECT_EQ(redBoxes(), (std::vector<int>{1}));
     EXPECT_EQ(w.Column().Seen(), FrameState::Wrong);
     EXPECT_TRUE(w.ui->Text1->HasFocus());
     Click(*w.ui->Command4);

@@ -2,12 +2,12 @@
 
 #include "drills/exercise_properties.h"
 #include "drills/vertical_addition/interval_keys.h"
+#include "drills/vertical_addition/rows_window_test.h"
 #include "drills/vertical_addition/sign_over.h"
 #include "exercise/colors.h"
 #include "support/qstring_print.h"
 #include "support/row_name.h"
 #include "support/scripted_random.h"
-#include "support/ui_test.h"
 
 #include <algorithm>
 
@@ -34,40 +34,18 @@ const KinkedPair kTwoOpen{F(4, {0, 5}, {1, -2}), F(4, {1, 1}, {0, 3})};
 // Three intervals ending at 7: 4 and 6 inside.
 const KinkedPair kThreeEnded{F(4, {-1, 8}, {-2, 14}), F(4, {0, 5}, {-4, 24})};
 
-class Laddi2Test : public test::UiTest {
+// Kinks 3 and 4, then -1Q + 9 | -1Q + 6 and 0Q + 5 | 2Q - 7.
+const std::vector<float> kFirstDraws{0.1f, 0.3f, 0.5f, 0.3f, 0.9f, 0.2f, 0.3f,
+                                     0.1f, 0.6f, 0.1f, 0.1f, 0.5f, 0.5f, 0.1f};
+
+class Laddi2Test : public test::RowsWindowTest<Laddi2> {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        w.Show();
-        // Kinks 3 and 4, then -1Q + 9 | -1Q + 6 and 0Q + 5 | 2Q - 7.
-        ScriptedRandom first(
-            {0.1f, 0.3f, 0.5f, 0.3f, 0.9f, 0.2f, 0.3f, 0.1f, 0.6f, 0.1f, 0.1f, 0.5f, 0.5f, 0.1f});
-        FireTimer(*w.ui->Timer1);
-        EXPECT_EQ(first.reseeds(), 1u) << "one re-seed per exercise";
-        EXPECT_EQ(first.remaining(), 0u);
-    }
-
-    [[nodiscard]] QString caption(const char* name) const {
-        return w.Find<Label>(QString::fromLatin1(name))->Caption();
+        RowsWindowTest::SetUp();
+        open(kFirstDraws);
     }
 
     TextBox& box(int number) { return *w.AnswerBoxes()[static_cast<std::size_t>(number - 1)]; }
-
-    // Types into Text1 … in order, skipping boxes the exercise hides.
-    void answer(const std::vector<QString>& texts) {
-        for (std::size_t i = 0; i < texts.size(); ++i)
-            if (w.AnswerBoxes()[i]->Visible())
-                test::Retype(*w.AnswerBoxes()[i], texts[i]);
-        Click(*w.ui->Command2);
-    }
-
-    [[nodiscard]] std::vector<int> redBoxes() const {
-        std::vector<int> red;
-        for (std::size_t i = 0; i < w.AnswerBoxes().size(); ++i)
-            if (w.AnswerBoxes()[i]->BackColor() == MarkRed())
-                red.push_back(static_cast<int>(i) + 1);
-        return red;
-    }
 
     [[nodiscard]] std::vector<int> visibleBoxes() const {
         std::vector<int> shown;
@@ -76,12 +54,19 @@ protected:
                 shown.push_back(static_cast<int>(i) + 1);
         return shown;
     }
-
-    Laddi2 w;
 };
 
 TEST_F(Laddi2Test, StartTimerPosesUncoversThenColoursForkert) {
-    EXPECT_EQ(w.ui->Label39->BackColor(), RGB(255, 0, 0)) << "not the stored dark red";
+    {
+        Laddi2 fresh;
+        fresh.Show();
+        ScriptedRandom first(kFirstDraws);
+        FireTimer(*fresh.StartTimer());
+        EXPECT_EQ(first.reseeds(), 1u) << "one re-seed per exercise";
+        EXPECT_EQ(first.remaining(), 0u);
+    }
+    EXPECT_EQ(w.Column().verdict.wrong()->BackColor(), RGB(255, 0, 0)) << "not the stored dark red";
+    EXPECT_FALSE(w.StartTimer()->Enabled());
     EXPECT_FALSE(w.ui->Label83->Visible());
     EXPECT_EQ(caption("Label1"), "P=    Q +      for  0<Q");
     EXPECT_EQ(caption("Label2"), "-1");
