@@ -28,7 +28,7 @@ void BM_RoedderJudge(benchmark::State& state) {
     OpenWindow<nbx::Rødder> open;
     nbx::Rødder& w = open.window;
     w.Pose(1, -5, 4);
-    w.Option1_Click();
+    w.Option_Click(nbx::RootCount::Two);
     w.ui->Text8->setText(QStringLiteral("4"));
     w.ui->Text9->setText(QStringLiteral("1"));
     for (auto _ : state) {
@@ -68,7 +68,7 @@ void BM_RogtJudge(benchmark::State& state) {
     OpenWindow<nbx::Rogt> open;
     nbx::Rogt& w = open.window;
     w.Pose(1, -5, 4);
-    w.Option1_Click();
+    w.Option_Click(nbx::RootCount::Two);
     w.ui->Text10->setText(QStringLiteral("4"));
     w.ui->Text11->setText(QStringLiteral("1"));
     w.ui->Text14->setText(QStringLiteral("2.5"));

@@ -91,10 +91,8 @@ RootCount RootCountOf(double discriminant) {
     return RootCount::None;
 }
 
-void SetCoefficients(QuadraticExercise& e, float a, float b, float c, QuadraticWindow window) {
-    e.coefA = a;
-    e.coefB = b;
-    e.coefC = c;
+QuadraticExercise QuadraticExerciseOf(float a, float b, float c, QuadraticWindow window) {
+    QuadraticExercise e{.coefA = a, .coefB = b, .coefC = c};
     // b² is a power, so double; 4·a·c stays single; their difference is double.
     e.discriminant = std::pow(static_cast<double>(b), 2) - static_cast<double>(4 * a * c);
     if (e.discriminant >= 0) {
@@ -106,9 +104,10 @@ void SetCoefficients(QuadraticExercise& e, float a, float b, float c, QuadraticW
         e.vertexQ = -b / (2 * a);
         e.vertexP = -e.discriminant / (4 * a);
     }
+    return e;
 }
 
-void MakeQuadraticExercise(QuadraticExercise& e, QuadraticWindow window) {
+QuadraticExercise MakeQuadraticExercise(QuadraticWindow window) {
     Randomize();
     const float a = DrawWhole(5, 1);
     const float b = DrawWhole(5, 1);
@@ -119,7 +118,7 @@ void MakeQuadraticExercise(QuadraticExercise& e, QuadraticWindow window) {
     if (window == QuadraticWindow::Roots)
         Randomize();
     const Shape& shape = kShapes[static_cast<std::size_t>(DrawWhole(18, 1)) - 1];
-    SetCoefficients(e, shape.a * a, shape.b * b, shape.c * c, window);
+    return QuadraticExerciseOf(shape.a * a, shape.b * b, shape.c * c, window);
 }
 
 QString PolynomialText(float a, float b, float c) {
@@ -158,7 +157,6 @@ RootsJudgement JudgeRoots(std::optional<RootCount> chosen, double first, double 
                           const QuadraticExercise& e) {
     RootsJudgement j;
     if (RootsRight(chosen, first, second, e)) {
-        j.verdict = Verdict::Right;
         j.boxes = {{false, false}};
         return j;
     }

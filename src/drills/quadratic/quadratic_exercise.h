@@ -25,11 +25,9 @@ enum class RootCount { Two, Double, None };
 struct QuadraticExercise {
     float coefA = 0, coefB = 0, coefC = 0;
     double discriminant = 0;
-    // Unrounded; written only when the discriminant is 0 or more, so with no
-    // real roots they keep an earlier exercise's values (nothing reads them
-    // then).
+    // Unrounded; 0 without real roots (nothing reads them then).
     double root1 = 0, root2 = 0;
-    // The roots-and-vertex window only.
+    // The roots-and-vertex window only; 0 in the roots window.
     float vertexQ = 0;
     double vertexP = 0;
 
@@ -43,13 +41,13 @@ enum class QuadraticWindow {
 };
 
 // Re-seeds, draws the magnitudes a, b, c (1..5) and one of 18 shapes of signs
-// and zeros, and stores the coefficients with everything computed from them.
-void MakeQuadraticExercise(QuadraticExercise& exercise, QuadraticWindow window);
+// and zeros: the exercise of those coefficients.
+[[nodiscard]] QuadraticExercise MakeQuadraticExercise(QuadraticWindow window);
 
-// Stores the coefficients and computes the discriminant, the roots (when
-// there are any) and, for the roots-and-vertex window, the vertex.
-void SetCoefficients(QuadraticExercise& exercise, float a, float b, float c,
-                     QuadraticWindow window);
+// The coefficients with the discriminant, the roots (when there are any) and,
+// for the roots-and-vertex window, the vertex.
+[[nodiscard]] QuadraticExercise QuadraticExerciseOf(float a, float b, float c,
+                                                    QuadraticWindow window);
 
 // "3Q²-2Q+1": a with its own sign, then b and c as a sign and a magnitude,
 // a zero term left out, a coefficient 1 kept; no blanks.
@@ -66,11 +64,15 @@ inline const QString kGeneralPolynomial = QStringLiteral("P = aQ\u00B2 + bQ + c"
 // Judging the roots part: the chosen number of roots and the two root boxes
 // (the first is hidden unless two roots are chosen), each read as typed.
 struct RootsJudgement {
-    Verdict verdict = Verdict::Wrong;
-    Judgement boxes; // [first root box, second root box]: red when wrong
-    // Where a root tick goes, in drawing order: one per root box the choice
-    // shows.
+    // [first root box, second root box], the roots windows' box order: red
+    // when wrong. A wrong choice or root always marks a box, so the boxes
+    // alone give the verdict.
+    Judgement boxes;
+    // Where a root tick goes on a wrong answer, in drawing order: one per
+    // root box the choice shows.
     std::vector<double> ticks;
+
+    [[nodiscard]] Verdict verdict() const { return boxes.verdict(); }
 };
 
 // A typed root v is right when it lies within the half-open tolerance of the

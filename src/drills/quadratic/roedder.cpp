@@ -19,18 +19,6 @@ Rødder::Rødder()
           QStringLiteral("Rødder"),
           FormSpec{.caption = QStringLiteral("Numbrix - Andengradspolynomiet - Rødder")}) {}
 
-void Rødder::Form_Load() {
-    ui->Command6->setVisible(true);
-}
-
-void Rødder::Timer1_Timer() {
-    Command6_Click();
-}
-
-std::optional<RootCount> Rødder::chosen() const {
-    return ui->rootCount.Chosen();
-}
-
 void Rødder::showPolynomial() {
     const QString text = PolynomialText(exercise_);
     ui->Label91->setCaption(text);
@@ -39,7 +27,7 @@ void Rødder::showPolynomial() {
 
 void Rødder::Pose(float a, float b, float c) {
     Command6_Click();
-    SetCoefficients(exercise_, a, b, c, QuadraticWindow::Roots);
+    exercise_ = QuadraticExerciseOf(a, b, c, QuadraticWindow::Roots);
     showPolynomial();
     ui->Label45->setCaption(DiscriminantLine(exercise_));
 }
@@ -52,20 +40,15 @@ void Rødder::Command6_Click() {
     panels_.ResetAll();
     SetUpParabolaPlot(*c.Picture1, kRootsPlot);
     c.rootCount.Reset();
-    c.Text8->setVisible(false);
-    c.Text9->setVisible(false);
-    for (const ControlArray<Label>* array : {&c.Label1, &c.Label3, &c.Label4, &c.Label5})
-        (*array)[0]->setVisible(false);
-    column_.verdict.Hide();
-    c.Command2->setVisible(false);
+    c.rootRows.Show(RootCount::None);
+    column_.Enter(FrameState::AwaitingChoice);
     c.Label5[0]->setVisible(true);
-    c.Command10->setVisible(false);
 
     c.Label26->setCaption(kGeneralPolynomial);
     for (Label* denominator : {c.Label34, c.Label38, c.Label42})
         denominator->setCaption(kRootsDenominator);
     c.Label22->setVisible(true);
-    MakeQuadraticExercise(exercise_, QuadraticWindow::Roots);
+    exercise_ = MakeQuadraticExercise(QuadraticWindow::Roots);
     showPolynomial();
     c.Label5[1]->setVisible(true);
     c.Frame1->setVisible(true);
@@ -82,48 +65,29 @@ void Rødder::Command6_Click() {
             control->setVisible(false);
 }
 
-void Rødder::hideAnswerRows() {
+// The choice poses the exercise: its rows shown with their boxes emptied
+// and every box white; a box the choice hides keeps its text (and without
+// roots its colour).
+void Rødder::Option_Click(RootCount chosen) {
     Controls& c = *ui;
-    for (WidgetControl* control :
-         std::initializer_list<WidgetControl*>{c.Text8, c.Text9, c.Label1[0], c.Label3[0],
-                                               c.Label4[0], c.Command2, c.Command6, c.Command10})
-        control->setVisible(false);
-    column_.verdict.Hide();
-}
-
-void Rødder::Option1_Click() {
-    Controls& c = *ui;
-    hideAnswerRows();
-    for (TextBox* box : {c.Text8, c.Text9}) {
-        box->setVisible(true);
-        box->setText(QString());
+    column_.Enter(FrameState::Posed);
+    c.rootRows.Show(chosen);
+    switch (chosen) {
+    case RootCount::Two:
+        c.Text8->setText(QString());
+        c.Text9->setText(QString());
+        WhitenAnswerBoxes();
+        c.Text8->SetFocus();
+        break;
+    case RootCount::Double:
+        c.Text9->setText(QString());
+        WhitenAnswerBoxes();
+        c.Text9->SetFocus();
+        break;
+    case RootCount::None:
+        c.Command2->SetFocus();
+        break;
     }
-    WhitenAnswerBoxes();
-    for (WidgetControl* shown :
-         std::initializer_list<WidgetControl*>{c.Label3[0], c.Label4[0], c.Command2, c.Command6})
-        shown->setVisible(true);
-    c.Text8->SetFocus();
-}
-
-// With a double root the hidden first box keeps what was typed in it.
-void Rødder::Option2_Click() {
-    Controls& c = *ui;
-    hideAnswerRows();
-    c.Text9->setVisible(true);
-    c.Text9->setText(QString());
-    WhitenAnswerBoxes();
-    for (WidgetControl* shown :
-         std::initializer_list<WidgetControl*>{c.Label1[0], c.Command2, c.Command6})
-        shown->setVisible(true);
-    c.Text9->SetFocus();
-}
-
-void Rødder::Option3_Click() {
-    Controls& c = *ui;
-    hideAnswerRows();
-    c.Command2->setVisible(true);
-    c.Command6->setVisible(true);
-    c.Command2->SetFocus();
 }
 
 // Judges the choice and the roots; the focus stays where it is.
@@ -132,19 +96,19 @@ void Rødder::Command2_Click() {
     WhitenAnswerBoxes();
     column_.verdict.Hide();
     const std::vector<double> typed = ReadAnswerBoxes();
-    const RootsJudgement judgement = JudgeRoots(chosen(), typed[0], typed[1], exercise_);
-    if (judgement.verdict == Verdict::Right) {
+    const RootsJudgement judgement =
+        JudgeRoots(c.rootCount.Chosen(), typed[0], typed[1], exercise_);
+    MarkWrongBoxes(judgement.boxes);
+    if (judgement.verdict() == Verdict::Right) {
         column_.Enter(FrameState::Right);
         c.rootCount.MarkRight(exercise_.roots());
         DrawParabola(*c.Picture1, exercise_.coefA, exercise_.coefB, exercise_.coefC, kCurveStart,
                      kCurveLimit);
         return;
     }
-    column_.verdict.Show(Verdict::Wrong);
+    column_.Enter(FrameState::Wrong);
     for (double root : judgement.ticks)
         DrawRootTick(*c.Picture1, root);
-    MarkWrongBoxes(judgement.boxes);
-    c.Command10->setVisible(true);
 }
 
 // Gives the answer with the right number of roots; the student's choice stays
@@ -152,42 +116,11 @@ void Rødder::Command2_Click() {
 void Rødder::Command10_Click() {
     Controls& c = *ui;
     WhitenAnswerBoxes();
-    for (OptionButton* option : c.rootCount.options())
-        option->setBackColor(ButtonFace());
-    column_.verdict.Hide();
-    const GivenRoots given = GivenRootsOf(exercise_);
-    c.rootCount.MarkRight(given.roots);
-    switch (given.roots) {
-    case RootCount::None:
-        for (WidgetControl* control : std::initializer_list<WidgetControl*>{
-                 c.Label3[0], c.Label4[0], c.Text8, c.Text9, c.Label1[0]})
-            control->setVisible(false);
-        break;
-    case RootCount::Double:
-        for (WidgetControl* control :
-             std::initializer_list<WidgetControl*>{c.Label3[0], c.Label4[0], c.Text8})
-            control->setVisible(false);
-        c.Label1[0]->setVisible(true);
-        c.Text9->setVisible(true);
-        c.Text9->setText(given.second);
-        c.Command2->setVisible(false);
-        break;
-    case RootCount::Two:
-        c.Label1[0]->setVisible(false);
-        for (WidgetControl* control :
-             std::initializer_list<WidgetControl*>{c.Label3[0], c.Label4[0], c.Text8, c.Text9})
-            control->setVisible(true);
-        c.Text8->setText(given.first);
-        c.Text9->setText(given.second);
-        c.Command2->setVisible(false);
-        WhitenAnswerBoxes();
-        break;
-    }
+    column_.Enter(FrameState::Given);
+    c.rootRows.Give(GivenRootsOf(exercise_), c.rootCount);
     DrawParabola(*c.Picture1, exercise_.coefA, exercise_.coefB, exercise_.coefC, kCurveStart,
                  kCurveLimit);
-    c.Command10->setVisible(false);
     c.Command6->SetFocus();
-    c.Command2->setVisible(false);
 }
 
 // Fills the current part for the number of roots and opens the panel on its

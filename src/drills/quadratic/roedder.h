@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drills/quadratic/quadratic_exercise.h"
+#include "drills/quadratic/root_rows.h"
 #include "exercise/exercise_window.h"
 #include "exercise/option_answer.h"
 
@@ -31,12 +32,12 @@ struct RødderControls {
     Frame* Frame1;
     OptionButton *Option1, *Option2, *Option3;
     OptionAnswer<RootCount> rootCount; // the options in RootCount's order
+    RootRows rootRows;
     // The button column.
     CommandButton* Command6;  // "&Ny opgave"
     CommandButton* Command1;  // "&Hjælp"
     CommandButton* Command2;  // "&OK"
     CommandButton* Command10; // "&Giv svaret"
-    Timer* Timer1;
 };
 
 // The roots window: the student chooses the number of roots of
@@ -46,11 +47,9 @@ public:
     using Controls = RødderControls;
     Rødder();
 
-    void Form_Load() override;
-    void Command6_Click();  // "&Ny opgave"
-    void Option1_Click();   // "&To rødder"
-    void Option2_Click();   // "&Dobbelt rod"
-    void Option3_Click();   // "&Ingen rødder"
+    void Command6_Click(); // "&Ny opgave"
+    // Option1 to Option3: "&To rødder", "&Dobbelt rod", "&Ingen rødder".
+    void Option_Click(RootCount chosen);
     void Command2_Click();  // "&OK"
     void Command10_Click(); // "&Giv svaret"
     void Command1_Click();  // "&Hjælp"
@@ -58,7 +57,6 @@ public:
     void Command4_Click();  // "Vis": the number of roots
     void Command7_Click();  // "Vis": the roots
     void Command3_Click();  // "&Luk"
-    void Timer1_Timer();
 
     [[nodiscard]] const QuadraticExercise& Exercise() const { return exercise_; }
     // Poses this polynomial as "&Ny opgave" would (tests and benchmarks).
@@ -67,9 +65,6 @@ public:
 private:
     void BuildWindow(Layout& layout) override;
     void showPolynomial();
-    // The option handlers' shared first step.
-    void hideAnswerRows();
-    [[nodiscard]] std::optional<RootCount> chosen() const;
 
     QuadraticExercise exercise_;
 };

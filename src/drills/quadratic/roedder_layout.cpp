@@ -155,23 +155,15 @@ void Rødder::BuildWindow(Layout& l) {
     l.add(c.Label1, Element(Hidden(TextLabelSpec("Label1", 5760, 2640, 735, 255, "Rod")), 0));
     c.Text9 = l.add(Hidden(InFont(AnswerBoxSpec("Text9", 6600, 2520, 1455, 375, 5), kBold975Font)));
 
-    // The button column; "RIGTIGT" is element 0 of the array Label2.
-    c.Command6 = l.add(WithTab(
-        ColumnButtonSpec(
-            kColumn, ColumnRole::NewExercise, "Command6", [this] { Command6_Click(); }, false),
-        0));
-    c.Command1 = l.add(WithTab(
-        ColumnButtonSpec(kColumn, ColumnRole::Help, "Command1", [this] { Command1_Click(); }), 1));
-    c.Command2 = l.add(
-        WithTab(ColumnButtonSpec(
-                    kColumn, ColumnRole::Judge, "Command2", [this] { Command2_Click(); }, false),
-                2));
-    Label* right =
-        l.add(Element(VerdictLabelSpec(kColumn, "Label2", kRightText, StoredColor(0x00008000)), 0));
-    Label* wrong = l.add(VerdictLabelSpec(kColumn, "Label9", kWrongText, StoredColor(0x000000FF)));
-    c.Command10 = l.add(WithTab(
-        ColumnButtonSpec(kColumn, ColumnRole::Give, "Command10", [this] { Command10_Click(); }),
-        3));
+    // The button column.
+    AddButtonColumn(l, {.place = kColumn,
+                        .newExercise = {"Command6", [this] { Command6_Click(); }, &c.Command6, 0},
+                        .help = {"Command1", [this] { Command1_Click(); }, &c.Command1, 1},
+                        .ok = {"Command2", [this] { Command2_Click(); }, &c.Command2, 2},
+                        .give = {"Command10", [this] { Command10_Click(); }, &c.Command10, 3},
+                        .verdict = VerdictDesign::Two("Label2", "Label9", StoredColor(0x000000FF)),
+                        .newExerciseShownOnLoad = true,
+                        .okStoredHidden = true});
 
     // The number-of-roots choice below the plot.
     c.Frame1 = l.add(FrameSpec{.name = "Frame1",
@@ -182,7 +174,7 @@ void Rødder::BuildWindow(Layout& l) {
                                .caption = "Rødderne",
                                .visible = false});
     const auto option = [&](QString name, float top, float width, float height, QString caption,
-                            std::function<void()> onClick) {
+                            RootCount stands) {
         return l.add(OptionButtonSpec{.name = std::move(name),
                                       .left = 360,
                                       .top = top,
@@ -190,20 +182,19 @@ void Rødder::BuildWindow(Layout& l) {
                                       .height = height,
                                       .caption = std::move(caption),
                                       .visible = false,
-                                      .onClick = std::move(onClick)},
+                                      .onClick = [this, stands] { Option_Click(stands); }},
                      c.Frame1);
     };
-    c.Option1 = option("Option1", 240, 1095, 195, "&To rødder", [this] { Option1_Click(); });
-    c.Option2 = option("Option2", 600, 1215, 255, "&Dobbelt rod", [this] { Option2_Click(); });
-    c.Option3 = option("Option3", 960, 1215, 255, "&Ingen rødder", [this] { Option3_Click(); });
+    c.Option1 = option("Option1", 240, 1095, 195, "&To rødder", RootCount::Two);
+    c.Option2 = option("Option2", 600, 1215, 255, "&Dobbelt rod", RootCount::Double);
+    c.Option3 = option("Option3", 960, 1215, 255, "&Ingen rødder", RootCount::None);
     c.rootCount = OptionAnswer<RootCount>({c.Option1, c.Option2, c.Option3});
-    c.Timer1 = AddStartTimer(l, "Timer1", [this] { Timer1_Timer(); });
+    c.rootRows = RootRows{.rod1 = c.Label3[0],
+                          .rod2 = c.Label4[0],
+                          .rod = c.Label1[0],
+                          .first = c.Text8,
+                          .second = c.Text9};
 
-    UseColumn(ButtonColumn{.newExercise = c.Command6,
-                           .help = c.Command1,
-                           .ok = c.Command2,
-                           .verdict = VerdictSlot::TwoLabels(*right, *wrong),
-                           .give = c.Command10});
     UseAnswerBoxes(AnswerChain{.boxes = {c.Text8, c.Text9}, .ok = c.Command2});
     // The covers stay as "Vis" left them until the next exercise.
     WindowPanels panels(HelpPanelRules{.focusFirstShowOnOpen = true});

@@ -17,33 +17,10 @@ Rogt::Rogt()
                      FormSpec{.caption = QStringLiteral(
                                   "Numbrix - Andengradspolynomiet - Rødder og toppunkt")}) {}
 
-void Rogt::Form_Load() {
-    ui->Command5->setVisible(true);
-}
-
-void Rogt::Timer1_Timer() {
-    Command5_Click();
-}
-
-std::optional<RootCount> Rogt::chosen() const {
-    return ui->rootCount.Chosen();
-}
-
 void Rogt::Pose(float a, float b, float c) {
     Command5_Click();
-    SetCoefficients(exercise_, a, b, c, QuadraticWindow::RootsAndVertex);
+    exercise_ = QuadraticExerciseOf(a, b, c, QuadraticWindow::RootsAndVertex);
     ui->Label29->setCaption(PolynomialText(exercise_));
-}
-
-void Rogt::showRootRows(RootCount roots) {
-    Controls& c = *ui;
-    const bool two = roots == RootCount::Two;
-    const bool one = roots == RootCount::Double;
-    c.Label3->setVisible(two);
-    c.Text10->setVisible(two);
-    c.Label4->setVisible(two);
-    c.Label7->setVisible(one);
-    c.Text11->setVisible(two || one);
 }
 
 void Rogt::showVertexRow() {
@@ -62,88 +39,49 @@ void Rogt::Command5_Click() {
     for (OptionButton* option : c.rootCount.options())
         option->setVisible(true);
     c.Frame1->setVisible(true);
-    showRootRows(RootCount::None);
-    column_.verdict.Hide();
-    c.Command1->setVisible(false);
-    c.Command9->setVisible(false);
+    c.rootRows.Show(RootCount::None);
+    column_.Enter(FrameState::AwaitingChoice);
     c.Label5->setVisible(true);
     c.Label22->setVisible(true);
-    MakeQuadraticExercise(exercise_, QuadraticWindow::RootsAndVertex);
+    exercise_ = MakeQuadraticExercise(QuadraticWindow::RootsAndVertex);
     c.Label29->setCaption(PolynomialText(exercise_));
     ClearAnswerBoxes();
     showVertexRow();
 }
 
-// A choice changes no text and no colour.
-void Rogt::Option1_Click() {
+// The choice poses the exercise with its root rows; it changes no text and
+// no colour.
+void Rogt::Option_Click(RootCount chosen) {
     Controls& c = *ui;
-    column_.verdict.Hide();
-    c.Command9->setVisible(false);
-    showRootRows(RootCount::Two);
+    column_.Enter(FrameState::Posed);
+    c.rootRows.Show(chosen);
     showVertexRow();
-    c.Command1->setVisible(true);
-    c.Command5->setVisible(true);
-    c.Text10->SetFocus();
-}
-
-void Rogt::Option2_Click() {
-    Controls& c = *ui;
-    column_.verdict.Hide();
-    c.Command9->setVisible(false);
-    showRootRows(RootCount::Double);
-    showVertexRow();
-    c.Command1->setVisible(true);
-    c.Command5->setVisible(true);
-    c.Text11->SetFocus();
-}
-
-void Rogt::Option3_Click() {
-    Controls& c = *ui;
-    column_.verdict.Hide();
-    c.Command9->setVisible(false);
-    showRootRows(RootCount::None);
-    showVertexRow();
-    c.Command1->setVisible(true);
-    c.Command5->setVisible(true);
-    c.Text15->SetFocus();
+    TextBox* const focus[] = {c.Text10, c.Text11, c.Text15}; // in RootCount's order
+    focus[static_cast<int>(chosen)]->SetFocus();
 }
 
 // Judges the roots as the roots window does and the vertex beside them; one
-// verdict for both, the focus on the first red box in Enter order.
+// verdict for both, the focus on the first red box the student sees.
 void Rogt::Command1_Click() {
     Controls& c = *ui;
     column_.verdict.Hide();
     WhitenAnswerBoxes();
-    const std::vector<double> typed = ReadAnswerBoxes(); // Text10, Text11, Text15, Text14
+    const std::vector<double> typed = ReadAnswerBoxes(); // roots, P, Q
+    const std::optional<RootCount> chosen = c.rootCount.Chosen();
     const RootsAndVertexJudgement j =
-        JudgeRootsAndVertex(chosen(), typed[0], typed[1], typed[3], typed[2], exercise_);
-    if (j.roots.verdict == Verdict::Right) {
-        c.Command1->setVisible(false);
-        c.Command9->setVisible(false);
-        c.rootCount.MarkRight(*c.rootCount.Chosen());
-    } else {
-        for (double root : j.roots.ticks)
-            DrawRootTick(*c.Picture1, root);
-        c.Command9->setVisible(true);
-    }
+        JudgeRootsAndVertex(chosen, typed[0], typed[1], typed[2], typed[3], exercise_);
+    if (j.rootsRight)
+        c.rootCount.MarkRight(*chosen);
+    for (double root : j.ticks)
+        DrawRootTick(*c.Picture1, root);
     // Hidden root boxes turn red too, and show it when a later choice shows them.
-    MarkWrongBoxes(Judgement{
-        {j.roots.boxes.wrong[0], j.roots.boxes.wrong[1], j.vertex.wrong[1], j.vertex.wrong[0]}});
-    if (j.vertex.verdict() == Verdict::Wrong)
-        c.Command9->setVisible(true);
-    if (j.verdict == Verdict::Right) {
-        column_.verdict.Show(Verdict::Right);
-    } else {
-        column_.verdict.Show(Verdict::Wrong);
-        c.Command1->setVisible(c.Command9->Visible());
-    }
+    MarkWrongBoxes(j.boxes);
+    column_.Enter(j.verdict() == Verdict::Right ? FrameState::Right : FrameState::Wrong);
     const std::optional<RootsAndVertexBox> focus =
         FocusAfterJudging(j, c.Text10->Visible(), c.Text11->Visible());
-    if (focus) {
-        TextBox* const boxes[] = {c.Text10, c.Text11, c.Text15, c.Text14};
-        boxes[static_cast<int>(*focus)]->SetFocus();
-    }
-    if (j.verdict == Verdict::Right)
+    if (focus)
+        AnswerBoxes()[static_cast<std::size_t>(*focus)]->SetFocus();
+    if (j.verdict() == Verdict::Right)
         DrawParabola(*c.Picture1, exercise_.coefA, exercise_.coefB, exercise_.coefC, kCurveStart,
                      kCurveLimit);
 }
@@ -152,32 +90,15 @@ void Rogt::Command1_Click() {
 // stays chosen beside the green option. Nothing is judged or marked.
 void Rogt::Command9_Click() {
     Controls& c = *ui;
-    c.Command9->setVisible(false);
-    c.Command1->setVisible(false);
+    column_.Enter(FrameState::Given);
     c.Command5->SetFocus();
     DrawParabola(*c.Picture1, exercise_.coefA, exercise_.coefB, exercise_.coefC, kCurveStart,
                  kCurveLimit);
-    for (OptionButton* option : c.rootCount.options())
-        option->setBackColor(ButtonFace());
     WhitenAnswerBoxes();
     const GivenRootsAndVertex given = GivenRootsAndVertexOf(exercise_);
-    showRootRows(given.roots.roots);
-    switch (given.roots.roots) {
-    case RootCount::Two:
-        c.Text10->setText(given.roots.first);
-        c.Text11->setText(given.roots.second);
-        break;
-    case RootCount::Double:
-        c.Text11->setText(given.roots.second);
-        break;
-    case RootCount::None:
-        break;
-    }
-    c.rootCount.MarkRight(given.roots.roots);
+    c.rootRows.Give(given.roots, c.rootCount);
     c.Text14->setText(given.vertexQ);
     c.Text15->setText(given.vertexP);
-    c.Command1->setVisible(false);
-    column_.verdict.Hide();
 }
 
 void Rogt::Command2_Click() {

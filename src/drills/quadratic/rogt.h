@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drills/quadratic/rogt_exercise.h"
+#include "drills/quadratic/root_rows.h"
 #include "exercise/exercise_window.h"
 #include "exercise/option_answer.h"
 
@@ -18,12 +19,12 @@ struct RogtControls {
     Frame* Frame1;
     OptionButton *Option1, *Option2, *Option3;
     OptionAnswer<RootCount> rootCount; // the options in RootCount's order
+    RootRows rootRows;
     // The button column.
     CommandButton* Command5; // "&Ny opgave"
     CommandButton* Command2; // "&Hjælp"
     CommandButton* Command1; // "&OK"
     CommandButton* Command9; // "&Giv svaret"
-    Timer* Timer1;
 };
 
 // The roots-and-vertex window: the student chooses the number of roots of
@@ -33,15 +34,12 @@ public:
     using Controls = RogtControls;
     Rogt();
 
-    void Form_Load() override;
     void Command5_Click(); // "&Ny opgave"
-    void Option1_Click();  // "&To rødder"
-    void Option2_Click();  // "&Dobbelt rod"
-    void Option3_Click();  // "Ingen &rødder"
+    // Option1 to Option3: "&To rødder", "&Dobbelt rod", "Ingen &rødder".
+    void Option_Click(RootCount chosen);
     void Command1_Click(); // "&OK"
     void Command9_Click(); // "&Giv svaret"
     void Command2_Click(); // "&Hjælp": a message
-    void Timer1_Timer();
 
     [[nodiscard]] const QuadraticExercise& Exercise() const { return exercise_; }
     // Poses this polynomial as "&Ny opgave" would (tests and benchmarks).
@@ -49,10 +47,7 @@ public:
 
 private:
     void BuildWindow(Layout& layout) override;
-    // Shows the root rows of a number of roots and hides the others.
-    void showRootRows(RootCount roots);
     void showVertexRow();
-    [[nodiscard]] std::optional<RootCount> chosen() const;
 
     QuadraticExercise exercise_;
 };

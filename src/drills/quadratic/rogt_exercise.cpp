@@ -1,37 +1,29 @@
 #include "drills/quadratic/rogt_exercise.h"
 
+#include <array>
+#include <cstddef>
+
 namespace nbx {
 
 RootsAndVertexJudgement JudgeRootsAndVertex(std::optional<RootCount> chosen, double firstRoot,
-                                            double secondRoot, double vertexQ, double vertexP,
+                                            double secondRoot, double vertexP, double vertexQ,
                                             const QuadraticExercise& e) {
+    const RootsJudgement roots = JudgeRoots(chosen, firstRoot, secondRoot, e);
     RootsAndVertexJudgement j;
-    j.roots = JudgeRoots(chosen, firstRoot, secondRoot, e);
-    const bool qRight = IsRight(Tolerance::HalfOpenOrGiven, vertexQ, e.vertexQ);
-    const bool pRight = IsRight(Tolerance::HalfOpenOrGiven, vertexP, e.vertexP);
-    if (qRight && pRight)
-        j.vertex = {{false, false}};
-    else if (qRight)
-        j.vertex = {{false, true}};
-    else if (pRight)
-        j.vertex = {{true, false}};
-    else
-        j.vertex = {{true, true}};
-    j.verdict =
-        j.roots.verdict == Verdict::Right && qRight && pRight ? Verdict::Right : Verdict::Wrong;
+    j.boxes = {{roots.boxes.wrong[0], roots.boxes.wrong[1],
+                !IsRight(Tolerance::HalfOpenOrGiven, vertexP, e.vertexP),
+                !IsRight(Tolerance::HalfOpenOrGiven, vertexQ, e.vertexQ)}};
+    j.rootsRight = roots.verdict() == Verdict::Right;
+    j.ticks = roots.ticks;
     return j;
 }
 
 std::optional<RootsAndVertexBox> FocusAfterJudging(const RootsAndVertexJudgement& j,
                                                    bool firstRootShown, bool secondRootShown) {
-    if (firstRootShown && j.roots.boxes.wrong[0])
-        return RootsAndVertexBox::FirstRoot;
-    if (secondRootShown && j.roots.boxes.wrong[1])
-        return RootsAndVertexBox::SecondRoot;
-    if (j.vertex.wrong[1])
-        return RootsAndVertexBox::VertexP;
-    if (j.vertex.wrong[0])
-        return RootsAndVertexBox::VertexQ;
+    const std::array<bool, 4> seen = {firstRootShown, secondRootShown, true, true};
+    for (std::size_t box = 0; box < seen.size(); ++box)
+        if (seen[box] && j.boxes.wrong[box])
+            return static_cast<RootsAndVertexBox>(box);
     return std::nullopt;
 }
 

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace nbx {
 
@@ -16,27 +17,33 @@ namespace nbx {
 inline const QString kRootsAndVertexHelpMessage =
     QStringLiteral("Ønsker du hjælp, bør du søge den i 'Rødder' eller 'Toppunkt'");
 
+// One "&OK" over the window's boxes in their order (the order of the Enter
+// key): the first root, the second root, P, then Q.
+enum class RootsAndVertexBox { FirstRoot, SecondRoot, VertexP, VertexQ };
+
 struct RootsAndVertexJudgement {
-    Verdict verdict = Verdict::Wrong;
-    RootsJudgement roots;
-    Judgement vertex; // [Q box, P box]: red when wrong
+    // Red when wrong, in RootsAndVertexBox order; a hidden root box is
+    // judged too. Right only when every box is.
+    Judgement boxes;
+    // The chosen number of roots and the typed roots are right: that option
+    // turns green, whatever the vertex.
+    bool rootsRight = false;
+    // Where a root tick goes on a wrong roots part, as in the roots window.
+    std::vector<double> ticks;
+
+    [[nodiscard]] Verdict verdict() const { return boxes.verdict(); }
 };
 
 // The roots part as in the roots window. A vertex coordinate is right within
 // the half-open tolerance of its unrounded key or when it is exactly the
-// rounded value "&Giv svaret" writes; on a wrong vertex the P box is red when
-// Q is right, else the Q box when P is right, else both. Right only when both
-// parts are.
+// rounded value "&Giv svaret" writes; each wrong coordinate's box is red.
 [[nodiscard]] RootsAndVertexJudgement JudgeRootsAndVertex(std::optional<RootCount> chosen,
                                                           double firstRoot, double secondRoot,
-                                                          double vertexQ, double vertexP,
+                                                          double vertexP, double vertexQ,
                                                           const QuadraticExercise& exercise);
 
-// The boxes in the order of the Enter key (the P box before the Q box).
-enum class RootsAndVertexBox { FirstRoot, SecondRoot, VertexP, VertexQ };
-
-// The first red box, in Enter order, that the student can see (a root box
-// counts only while shown); none when no box is red.
+// The first red box that the student can see (a root box counts only while
+// shown); none when no box is red.
 [[nodiscard]] std::optional<RootsAndVertexBox>
 FocusAfterJudging(const RootsAndVertexJudgement& judgement, bool firstRootShown,
                   bool secondRootShown);

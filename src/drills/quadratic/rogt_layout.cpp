@@ -69,20 +69,14 @@ void Rogt::BuildWindow(Layout& l) {
     c.Label15 = l.add(hiddenText("Label15", 8880, 2760, 135, 375, ")"));
 
     // The button column.
-    c.Command5 = l.add(WithTab(
-        ColumnButtonSpec(
-            kColumn, ColumnRole::NewExercise, "Command5", [this] { Command5_Click(); }, false),
-        1));
-    c.Command2 = l.add(WithTab(
-        ColumnButtonSpec(kColumn, ColumnRole::Help, "Command2", [this] { Command2_Click(); }), 2));
-    c.Command1 = l.add(
-        WithTab(ColumnButtonSpec(
-                    kColumn, ColumnRole::Judge, "Command1", [this] { Command1_Click(); }, false),
-                3));
-    const VerdictSlot verdict =
-        AddVerdictLabels(l, kColumn, "Label10", "Label9", StoredColor(0x000000FF));
-    c.Command9 = l.add(WithTab(
-        ColumnButtonSpec(kColumn, ColumnRole::Give, "Command9", [this] { Command9_Click(); }), 4));
+    AddButtonColumn(l, {.place = kColumn,
+                        .newExercise = {"Command5", [this] { Command5_Click(); }, &c.Command5, 1},
+                        .help = {"Command2", [this] { Command2_Click(); }, &c.Command2, 2},
+                        .ok = {"Command1", [this] { Command1_Click(); }, &c.Command1, 3},
+                        .give = {"Command9", [this] { Command9_Click(); }, &c.Command9, 4},
+                        .verdict = VerdictDesign::Two("Label10", "Label9", StoredColor(0x000000FF)),
+                        .newExerciseShownOnLoad = true,
+                        .okStoredHidden = true});
 
     // The number-of-roots choice below the plot.
     c.Frame1 = l.add(FrameSpec{.name = "Frame1",
@@ -93,7 +87,7 @@ void Rogt::BuildWindow(Layout& l) {
                                .caption = "Rødderne",
                                .visible = false});
     const auto option = [&](QString name, float top, float width, QString caption, int tabIndex,
-                            std::function<void()> onClick) {
+                            RootCount stands) {
         return l.add(OptionButtonSpec{.name = std::move(name),
                                       .left = 240,
                                       .top = top,
@@ -102,20 +96,16 @@ void Rogt::BuildWindow(Layout& l) {
                                       .tabIndex = tabIndex,
                                       .caption = std::move(caption),
                                       .visible = false,
-                                      .onClick = std::move(onClick)},
+                                      .onClick = [this, stands] { Option_Click(stands); }},
                      c.Frame1);
     };
-    c.Option1 = option("Option1", 240, 1095, "&To rødder", 9, [this] { Option1_Click(); });
-    c.Option2 = option("Option2", 600, 1215, "&Dobbelt rod", 10, [this] { Option2_Click(); });
-    c.Option3 = option("Option3", 960, 1215, "Ingen &rødder", 11, [this] { Option3_Click(); });
+    c.Option1 = option("Option1", 240, 1095, "&To rødder", 9, RootCount::Two);
+    c.Option2 = option("Option2", 600, 1215, "&Dobbelt rod", 10, RootCount::Double);
+    c.Option3 = option("Option3", 960, 1215, "Ingen &rødder", 11, RootCount::None);
     c.rootCount = OptionAnswer<RootCount>({c.Option1, c.Option2, c.Option3});
-    c.Timer1 = AddStartTimer(l, "Timer1", [this] { Timer1_Timer(); });
+    c.rootRows = RootRows{
+        .rod1 = c.Label3, .rod2 = c.Label4, .rod = c.Label7, .first = c.Text10, .second = c.Text11};
 
-    UseColumn(ButtonColumn{.newExercise = c.Command5,
-                           .help = c.Command2,
-                           .ok = c.Command1,
-                           .verdict = verdict,
-                           .give = c.Command9});
     // Enter leads through the roots, then P before Q.
     UseAnswerBoxes(
         AnswerChain{.boxes = {c.Text10, c.Text11, c.Text15, c.Text14}, .ok = c.Command1});

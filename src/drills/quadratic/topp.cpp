@@ -20,14 +20,6 @@ Topp::Topp()
           QStringLiteral("Topp"),
           FormSpec{.caption = QStringLiteral("Numbrix - Andengradspolynomiet - Toppunkt")}) {}
 
-void Topp::Form_Load() {
-    ui->Command7->setVisible(true);
-}
-
-void Topp::Timer1_Timer() {
-    Command7_Click();
-}
-
 // The statement, the polynomial and every text of the help panel.
 void Topp::showExercise() {
     Controls& c = *ui;
@@ -58,26 +50,18 @@ void Topp::Pose(const VertexExercise& exercise) {
     showExercise();
 }
 
-// Hides "&Ny opgave" and "&OK" while the exercise is drawn and shows both at
-// the end, with the focus in the P box.
+// A new exercise with empty boxes, the focus in the P box.
 void Topp::Command7_Click() {
     Controls& c = *ui;
     SetUpParabolaPlot(*c.Picture1, kVertexPlot);
     panels_.ResetAll();
-    WhitenAnswerBoxes();
-    column_.verdict.Hide();
-    for (CommandButton* button : {c.Command3, c.Command7, c.Command11})
-        button->setVisible(false);
+    column_.Enter(FrameState::Posed);
     exercise_ = MakeVertexExercise();
-    c.Text7->setText(QString());
-    c.Text16->setText(QString());
+    ClearAnswerBoxes();
     showExercise();
     for (WidgetControl* shown : std::initializer_list<WidgetControl*>{
-             c.Text7, c.Text16, c.Label2, c.Label5, c.Label14, c.Label15, c.Command3, c.Command7})
+             c.Text7, c.Text16, c.Label2, c.Label5, c.Label14, c.Label15})
         shown->setVisible(true);
-    column_.verdict.Hide();
-    panels_.ResetAll();
-    WhitenAnswerBoxes();
     c.Text16->SetFocus();
 }
 
@@ -85,9 +69,9 @@ void Topp::Command3_Click() {
     Controls& c = *ui;
     column_.verdict.Hide();
     WhitenAnswerBoxes();
-    const double typedQ = ReadBox(*c.Text7);
-    const double typedP = ReadBox(*c.Text16);
-    const Judgement judgement = JudgeVertex(typedQ, typedP, exercise_);
+    const std::vector<double> typed = ReadAnswerBoxes(); // P, Q
+    const Judgement judgement = JudgeVertex(typed[0], typed[1], exercise_);
+    MarkWrongBoxes(judgement);
     if (judgement.verdict() == Verdict::Right) {
         column_.Enter(FrameState::Right);
         DrawParabola(*c.Picture1, exercise_.coefA, exercise_.coefB, exercise_.coefC, kCurveStart,
@@ -95,8 +79,6 @@ void Topp::Command3_Click() {
         return;
     }
     column_.Enter(FrameState::Wrong);
-    // The Q box before the P box, as "&OK" marks them.
-    MarkWrongBoxes(Judgement{{judgement.wrong[1], judgement.wrong[0]}});
     (FocusAfterWrong(judgement) == VertexBox::Q ? c.Text7 : c.Text16)->SetFocus();
 }
 
@@ -106,13 +88,11 @@ void Topp::Command11_Click() {
     Controls& c = *ui;
     const double typedQ = ReadBox(*c.Text7);
     const double typedP = ReadBox(*c.Text16);
-    column_.verdict.Hide();
     WhitenAnswerBoxes();
     const GivenVertex given = GivenVertexOf(exercise_);
     c.Text7->setText(given.q);
     c.Text16->setText(given.p);
-    c.Command3->setVisible(false);
-    c.Command11->setVisible(false);
+    column_.Enter(FrameState::Given);
     DrawCross(*c.Picture1, typedQ, typedP, kCrossHalf, MarkRed());
     DrawParabola(*c.Picture1, exercise_.coefA, exercise_.coefB, exercise_.coefC, kCurveStart,
                  kCurveLimit);

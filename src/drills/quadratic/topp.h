@@ -23,7 +23,6 @@ struct ToppControls {
     CommandButton* Command1;  // "&Hjælp"
     CommandButton* Command3;  // "&OK"
     CommandButton* Command11; // "&Giv svaret"
-    Timer* Timer1;
 };
 
 // The vertex window: the student types the vertex (Q;P) of P = aQ² + bQ + c.
@@ -32,14 +31,12 @@ public:
     using Controls = ToppControls;
     Topp();
 
-    void Form_Load() override;
     void Command7_Click();  // "&Ny opgave"
     void Command3_Click();  // "&OK"
     void Command11_Click(); // "&Giv svaret"
     void Command1_Click();  // "&Hjælp"
     void Command2_Click();  // "Vis"
     void Command4_Click();  // "&Luk"
-    void Timer1_Timer();
 
     [[nodiscard]] const VertexExercise& Exercise() const { return exercise_; }
     // Poses this exercise as "&Ny opgave" would (tests and benchmarks).

@@ -69,13 +69,14 @@ VertexExercise MakeVertexExercise() {
     }
 }
 
-Judgement JudgeVertex(double typedQ, double typedP, const VertexExercise& e) {
-    return {{!IsRight(Tolerance::HalfOpenOrGiven, typedQ, e.vertexQ),
-             !IsRight(Tolerance::HalfOpenOrGiven, typedP, e.vertexP)}};
+Judgement JudgeVertex(double typedP, double typedQ, const VertexExercise& e) {
+    return {{!IsRight(Tolerance::HalfOpenOrGiven, typedP, e.vertexP),
+             !IsRight(Tolerance::HalfOpenOrGiven, typedQ, e.vertexQ)}};
 }
 
 VertexBox FocusAfterWrong(const Judgement& j) {
-    return j.wrong[0] && !j.wrong[1] ? VertexBox::Q : VertexBox::P;
+    const bool pWrong = j.wrong[0], qWrong = j.wrong[1];
+    return qWrong && !pWrong ? VertexBox::Q : VertexBox::P;
 }
 
 GivenVertex GivenVertexOf(const VertexExercise& e) {

@@ -31,13 +31,15 @@ struct VertexExercise {
 // passes repeat, re-seed included, until the vertex is accepted.
 [[nodiscard]] VertexExercise MakeVertexExercise();
 
-// Each coordinate right within the half-open tolerance or equal to its given
-// value: [Q box, P box].
-[[nodiscard]] Judgement JudgeVertex(double typedQ, double typedP, const VertexExercise& exercise);
+// The boxes of the answer row in the window's box order (the order of the
+// Enter key): P before Q.
+enum class VertexBox { P, Q };
 
-// The boxes of the answer row; the P box takes the focus unless only Q is
-// wrong.
-enum class VertexBox { Q, P };
+// Each coordinate right within the half-open tolerance or equal to its given
+// value: [P box, Q box].
+[[nodiscard]] Judgement JudgeVertex(double typedP, double typedQ, const VertexExercise& exercise);
+
+// The P box takes the focus after a wrong answer unless only Q is wrong.
 [[nodiscard]] VertexBox FocusAfterWrong(const Judgement& judgement);
 
 struct GivenVertex {

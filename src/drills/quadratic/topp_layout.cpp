@@ -120,28 +120,15 @@ void Topp::BuildWindow(Layout& l) {
     c.Label15 = l.add(windowText("Label15", 9120, 2160, 135, 375, ")"));
 
     // The button column.
-    c.Command7 = l.add(WithTab(
-        ColumnButtonSpec(
-            kColumn, ColumnRole::NewExercise, "Command7", [this] { Command7_Click(); }, false),
-        0));
-    c.Command1 = l.add(WithTab(
-        ColumnButtonSpec(kColumn, ColumnRole::Help, "Command1", [this] { Command1_Click(); }), 1));
-    c.Command3 = l.add(
-        WithTab(ColumnButtonSpec(
-                    kColumn, ColumnRole::Judge, "Command3", [this] { Command3_Click(); }, false),
-                2));
-    const VerdictSlot verdict =
-        AddVerdictLabels(l, kColumn, "Label10", "Label27", StoredColor(0x000000FF));
-    c.Command11 = l.add(WithTab(
-        ColumnButtonSpec(kColumn, ColumnRole::Give, "Command11", [this] { Command11_Click(); }),
-        3));
-    c.Timer1 = AddStartTimer(l, "Timer1", [this] { Timer1_Timer(); });
-
-    UseColumn(ButtonColumn{.newExercise = c.Command7,
-                           .help = c.Command1,
-                           .ok = c.Command3,
-                           .verdict = verdict,
-                           .give = c.Command11});
+    AddButtonColumn(l,
+                    {.place = kColumn,
+                     .newExercise = {"Command7", [this] { Command7_Click(); }, &c.Command7, 0},
+                     .help = {"Command1", [this] { Command1_Click(); }, &c.Command1, 1},
+                     .ok = {"Command3", [this] { Command3_Click(); }, &c.Command3, 2},
+                     .give = {"Command11", [this] { Command11_Click(); }, &c.Command11, 3},
+                     .verdict = VerdictDesign::Two("Label10", "Label27", StoredColor(0x000000FF)),
+                     .newExerciseShownOnLoad = true,
+                     .okStoredHidden = true});
     // Enter leads through P before Q.
     UseAnswerBoxes(AnswerChain{.boxes = {c.Text16, c.Text7}, .ok = c.Command3});
     // "&Hjælp" focuses "Vis"; "&Luk" leaves the numbers revealed and goes back

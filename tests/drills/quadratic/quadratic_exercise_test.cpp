@@ -25,9 +25,7 @@ using test::ScriptedRandom;
 
 QuadraticExercise Of(float a, float b, float c,
                      QuadraticWindow window = QuadraticWindow::RootsAndVertex) {
-    QuadraticExercise e;
-    SetCoefficients(e, a, b, c, window);
-    return e;
+    return QuadraticExerciseOf(a, b, c, window);
 }
 
 // --- Texts, discriminant and roots over (a, b, c) ---------------------------------------
@@ -127,12 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {{-1, 3}}}),
     test::RowName<ModelRow>);
 
-TEST(QuadraticModel, NoRealRootsLeavesTheEarlierRoots) {
-    QuadraticExercise e = Of(1, -5, 4);
-    SetCoefficients(e, 1, 1, 1, QuadraticWindow::Roots);
+TEST(QuadraticModel, NoRealRootsCarriesNoRoots) {
+    const QuadraticExercise e = Of(1, 1, 1, QuadraticWindow::Roots);
     EXPECT_EQ(e.roots(), RootCount::None);
-    EXPECT_EQ(e.root1, 4);
-    EXPECT_EQ(e.root2, 1);
+    EXPECT_EQ(e.root1, 0);
+    EXPECT_EQ(e.root2, 0);
 }
 
 TEST(QuadraticModel, VertexOnlyForTheRootsAndVertexWindow) {
@@ -157,8 +154,7 @@ TEST_P(Shapes, EachShapeSignsAndZeroesTheDrawnMagnitudes) {
     const ShapeRow& row = GetParam();
     for (const auto window : {QuadraticWindow::Roots, QuadraticWindow::RootsAndVertex}) {
         ScriptedRandom script(QuadraticDraws(3, 2, 1, row.k));
-        QuadraticExercise e;
-        MakeQuadraticExercise(e, window);
+        const QuadraticExercise e = MakeQuadraticExercise(window);
         EXPECT_EQ(PolynomialText(e), row.text);
         EXPECT_EQ(script.remaining(), 0u);
         EXPECT_EQ(script.reseeds(), window == QuadraticWindow::Roots ? 2u : 1u)
@@ -186,8 +182,7 @@ TEST(QuadraticModel, SecondReseedWithAFrozenClockKeepsTheShapeFreeOfA) {
     const auto sign = [](float v) { return v > 0 ? 1 : v < 0 ? -1 : 0; };
     std::map<float, std::set<std::tuple<int, int, int>>> shapesByA;
     for (int i = 0; i < 200; ++i) {
-        QuadraticExercise e;
-        MakeQuadraticExercise(e, QuadraticWindow::Roots);
+        const QuadraticExercise e = MakeQuadraticExercise(QuadraticWindow::Roots);
         shapesByA[std::fabs(e.coefA)].insert({sign(e.coefA), sign(e.coefB), sign(e.coefC)});
     }
     SetRandomClockForTesting({});
@@ -213,7 +208,7 @@ class JudgingRoots : public testing::TestWithParam<JudgeRow> {};
 TEST_P(JudgingRoots, VerdictRedBoxesAndTicks) {
     const JudgeRow& row = GetParam();
     const RootsJudgement j = JudgeRoots(row.chosen, row.first, row.second, Of(row.a, row.b, row.c));
-    EXPECT_EQ(j.verdict, row.verdict);
+    EXPECT_EQ(j.verdict(), row.verdict);
     EXPECT_EQ(j.boxes.wrong, row.red);
     EXPECT_EQ(j.ticks, row.ticks);
 }
@@ -310,14 +305,14 @@ TEST(GivenRoots, EveryPolynomialAcceptsItsGivenRootsAndRefusesOneHundredthMore) 
                 const GivenRoots given = GivenRootsOf(e);
                 const double first = Val(given.first), second = Val(given.second);
                 SCOPED_TRACE(PolynomialText(e).toStdString());
-                EXPECT_EQ(JudgeRoots(given.roots, first, second, e).verdict, kRight);
+                EXPECT_EQ(JudgeRoots(given.roots, first, second, e).verdict(), kRight);
                 if (given.roots == kTwo) {
-                    EXPECT_EQ(JudgeRoots(kTwo, AwayFrom(e.root1, first), second, e).verdict,
+                    EXPECT_EQ(JudgeRoots(kTwo, AwayFrom(e.root1, first), second, e).verdict(),
                               kWrong);
-                    EXPECT_EQ(JudgeRoots(kTwo, first, AwayFrom(e.root2, second), e).verdict,
+                    EXPECT_EQ(JudgeRoots(kTwo, first, AwayFrom(e.root2, second), e).verdict(),
                               kWrong);
                 } else if (given.roots == kDouble) {
-                    EXPECT_EQ(JudgeRoots(kDouble, first, AwayFrom(e.root1, second), e).verdict,
+                    EXPECT_EQ(JudgeRoots(kDouble, first, AwayFrom(e.root1, second), e).verdict(),
                               kWrong);
                 }
             }

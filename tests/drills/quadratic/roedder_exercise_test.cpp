@@ -21,9 +21,8 @@ class RootsHelp : public testing::TestWithParam<WorkedRow> {
 
 TEST_P(RootsHelp, CurrentPartPerCase) {
     const WorkedRow& row = GetParam();
-    QuadraticExercise e;
-    SetCoefficients(e, row.a, row.b, row.c, QuadraticWindow::Roots);
-    const RootsWorkedSolution s = RootsWorkedSolutionOf(e);
+    const RootsWorkedSolution s =
+        RootsWorkedSolutionOf(QuadraticExerciseOf(row.a, row.b, row.c, QuadraticWindow::Roots));
     const RootsWorkedSolution& x = row.expected;
     EXPECT_EQ(s.rows, x.rows);
     EXPECT_EQ(s.b, x.b);

@@ -7,6 +7,7 @@
 #include "support/row_name.h"
 #include "support/scripted_random.h"
 #include "support/ui_test.h"
+#include "support/window_test.h"
 
 #include <cmath>
 
@@ -20,22 +21,16 @@ using test::Retype;
 using test::ScriptedRandom;
 using test::Type;
 
-class RoedderTest : public test::UiTest {
+class RoedderTest : public test::WindowTest<Rødder> {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        w.Show();
-        ScriptedRandom first(QuadraticDraws(1, 1, 1, 1));
-        FireTimer(*w.ui->Timer1);
+        WindowTest::SetUp();
+        open(QuadraticDraws(1, 1, 1, 1));
+        reseedsPerPose = 2; // a second re-seed before the shape
     }
 
     // "&Ny opgave" drawing the magnitudes a, b, c and shape k.
-    void pose(int a, int b, int c, int k) {
-        ScriptedRandom script(QuadraticDraws(a, b, c, k));
-        Click(*w.ui->Command6);
-        EXPECT_EQ(script.remaining(), 0u);
-        EXPECT_EQ(script.reseeds(), 2u) << "a second re-seed before the shape";
-    }
+    void pose(int a, int b, int c, int k) { WindowTest::pose(QuadraticDraws(a, b, c, k)); }
 
     void answer(OptionButton* option, const QString& first, const QString& second) {
         Click(*option);
@@ -46,9 +41,6 @@ protected:
         Click(*w.ui->Command2);
     }
 
-    [[nodiscard]] QString caption(const char* name) const {
-        return w.Find<Label>(QString::fromLatin1(name))->Caption();
-    }
     [[nodiscard]] bool showing(const char* name, int index = -1) const {
         return w.Find<WidgetControl>(QString::fromLatin1(name), index)->IsShowing();
     }
@@ -62,8 +54,6 @@ protected:
                 at.push_back(item.x1);
         return at;
     }
-
-    Rødder w;
 };
 
 TEST_F(RoedderTest, NewExerciseAsksForTheNumberOfRootsFirst) {
@@ -342,9 +332,9 @@ TEST_F(RoedderTest, EachVisitStartsAFreshExercise) {
     EXPECT_TRUE(showing("Command6")) << "shown by the load handler";
     EXPECT_TRUE(w.ui->Command6->HasFocus()) << "the lowest stored tab index takes the focus";
     ScriptedRandom script(QuadraticDraws(2, 3, 4, 10));
-    FireTimer(*w.ui->Timer1);
+    FireTimer(*w.StartTimer());
     EXPECT_EQ(caption("Label91"), "-2Q²+3Q+4");
-    EXPECT_FALSE(w.ui->Timer1->Enabled());
+    EXPECT_FALSE(w.StartTimer()->Enabled());
 }
 
 // The property test chooses "&To rødder" for the wrong attempt, so that a

@@ -13,9 +13,7 @@ namespace {
 using Box = RootsAndVertexBox;
 
 QuadraticExercise Of(float a, float b, float c) {
-    QuadraticExercise e;
-    SetCoefficients(e, a, b, c, QuadraticWindow::RootsAndVertex);
-    return e;
+    return QuadraticExerciseOf(a, b, c, QuadraticWindow::RootsAndVertex);
 }
 
 // One "&OK": the roots part and the vertex part, and where the focus goes
@@ -25,8 +23,9 @@ struct JudgeRow {
     float a, b, c;
     std::optional<RootCount> chosen;
     double first, second, q, p;
-    Verdict verdict, rootsVerdict;
-    std::vector<bool> rootsRed, vertexRed; // [first, second], [Q, P]
+    Verdict verdict;
+    bool rootsRight;
+    std::vector<bool> red; // the window's box order: first root, second root, P, Q
     std::optional<Box> focus;
 };
 
@@ -34,12 +33,11 @@ class JudgingRootsAndVertex : public testing::TestWithParam<JudgeRow> {};
 
 TEST_P(JudgingRootsAndVertex, VerdictRedBoxesAndFocus) {
     const JudgeRow& row = GetParam();
-    const RootsAndVertexJudgement j = JudgeRootsAndVertex(row.chosen, row.first, row.second, row.q,
-                                                          row.p, Of(row.a, row.b, row.c));
-    EXPECT_EQ(j.verdict, row.verdict);
-    EXPECT_EQ(j.roots.verdict, row.rootsVerdict);
-    EXPECT_EQ(j.roots.boxes.wrong, row.rootsRed);
-    EXPECT_EQ(j.vertex.wrong, row.vertexRed);
+    const RootsAndVertexJudgement j = JudgeRootsAndVertex(row.chosen, row.first, row.second, row.p,
+                                                          row.q, Of(row.a, row.b, row.c));
+    EXPECT_EQ(j.verdict(), row.verdict);
+    EXPECT_EQ(j.rootsRight, row.rootsRight);
+    EXPECT_EQ(j.boxes.wrong, row.red);
     const bool firstShown = row.chosen == RootCount::Two;
     const bool secondShown = row.chosen == RootCount::Two || row.chosen == RootCount::Double;
     EXPECT_EQ(FocusAfterJudging(j, firstShown, secondShown), row.focus);
@@ -64,9 +62,8 @@ INSTANTIATE_TEST_SUITE_P(Rogt, JudgingRootsAndVertex,
                                                   2.5,
                                                   -2.25,
                                                   kRight,
-                                                  kRight,
-                                                  {false, false},
-                                                  {false, false},
+                                                  true,
+                                                  {false, false, false, false},
                                                   std::nullopt},
                                          JudgeRow{"RootsRightVertexBothWrong",
                                                   1,
@@ -78,9 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Rogt, JudgingRootsAndVertex,
                                                   0,
                                                   0,
                                                   kWrong,
-                                                  kRight,
-                                                  {false, false},
-                                                  {true, true},
+                                                  true,
+                                                  {false, false, true, true},
                                                   Box::VertexP},
                                          JudgeRow{"RootsRightOnlyQWrong",
                                                   1,
@@ -92,9 +88,8 @@ INSTANTIATE_TEST_SUITE_P(Rogt, JudgingRootsAndVertex,
                                                   2,
                                                   -2.25,
                                                   kWrong,
-                                                  kRight,
-                                                  {false, false},
-                                                  {true, false},
+                                                  true,
+                                                  {false, false, false, true},
                                                   Box::VertexQ},
                                          JudgeRow{"RootsRightOnlyPWrong",
                                                   1,
@@ -106,9 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Rogt, JudgingRootsAndVertex,
                                                   2.5,
                                                   2,
                                                   kWrong,
-                                                  kRight,
-                                                  {false, false},
-                                                  {false, true},
+                                                  true,
+                                                  {false, false, true, false},
                                                   Box::VertexP},
                                          JudgeRow{"RootsWrongVertexRight",
                                                   1,
@@ -120,9 +114,8 @@ INSTANTIATE_TEST_SUITE_P(Rogt, JudgingRootsAndVertex,
                                                   2.5,
                                                   -2.25,
                                                   kWrong,
-                                                  kWrong,
-                                                  {false, true},
-                                                  {false, false},
+                                                  false,
+                                                  {false, true, false, false},
                                                   Box::SecondRoot},
                                          JudgeRow{"Root1TwiceSecondRed",
                                                   1,
@@ -134,9 +127,8 @@ INSTANTIATE_TEST_SUITE_P(Rogt, JudgingRootsAndVertex,
                                                   2.5,
                                                   -2.25,
                                                   kWrong,
-                                                  kWrong,
-                                                  {false, true},
-                                                  {false, false},
+                                                  false,
+                                                  {false, true, false, false},
                                                   Box::SecondRoot},
                                          JudgeRow{"NoRootsButTwoChosenFocusFirst",
                                                   1,
@@ -148,9 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Rogt, JudgingRootsAndVertex,
                                                   0,
                                                   0,
                                                   kWrong,
-                                                  kWrong,
-                                                  {true, true},
-                                                  {true, true},
+                                                  false,
+                                                  {true, true, true, true},
                                                   Box::FirstRoot},
                                          JudgeRow{"HiddenRedFirstBoxSkipped",
                                                   1,
@@ -162,9 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Rogt, JudgingRootsAndVertex,
                                                   0,
                                                   -2.25,
                                                   kWrong,
-                                                  kWrong,
-                                                  {true, false},
-                                                  {true, false},
+                                                  false,
+                                                  {true, false, false, true},
                                                   Box::VertexQ},
                                          JudgeRow{"HiddenRedBoxesLeaveFocusToVertex",
                                                   1,
@@ -176,9 +166,8 @@ INSTANTIATE_TEST_SUITE_P(Rogt, JudgingRootsAndVertex,
                                                   2,
                                                   -2.25,
                                                   kWrong,
-                                                  kWrong,
-                                                  {true, true},
-                                                  {true, false},
+                                                  false,
+                                                  {true, true, false, true},
                                                   Box::VertexQ},
                                          JudgeRow{"NoRootsChosenRightVertexRight",
                                                   1,
@@ -190,9 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Rogt, JudgingRootsAndVertex,
                                                   -0.5,
                                                   0.75,
                                                   kRight,
-                                                  kRight,
-                                                  {false, false},
-                                                  {false, false},
+                                                  true,
+                                                  {false, false, false, false},
                                                   std::nullopt},
                                          JudgeRow{"NoRootsChosenWrongForTwoRoots",
                                                   1,
@@ -204,9 +192,8 @@ INSTANTIATE_TEST_SUITE_P(Rogt, JudgingRootsAndVertex,
                                                   2.5,
                                                   -2.25,
                                                   kWrong,
-                                                  kWrong,
-                                                  {true, true},
-                                                  {false, false},
+                                                  false,
+                                                  {true, true, false, false},
                                                   std::nullopt},
                                          // The given answer -0,13 for -0.125 is right, as is -0.12.
                                          JudgeRow{"NegativeHalfGivenRight",
@@ -219,9 +206,8 @@ INSTANTIATE_TEST_SUITE_P(Rogt, JudgingRootsAndVertex,
                                                   -0.13,
                                                   -0.06,
                                                   kRight,
-                                                  kRight,
-                                                  {false, false},
-                                                  {false, false},
+                                                  true,
+                                                  {false, false, false, false},
                                                   std::nullopt},
                                          JudgeRow{"NegativeHalfOtherEndRight",
                                                   4,
@@ -233,9 +219,8 @@ INSTANTIATE_TEST_SUITE_P(Rogt, JudgingRootsAndVertex,
                                                   -0.12,
                                                   -0.0625,
                                                   kRight,
-                                                  kRight,
-                                                  {false, false},
-                                                  {false, false},
+                                                  true,
+                                                  {false, false, false, false},
                                                   std::nullopt},
                                          JudgeRow{"NegativeHalfFurtherOutWrong",
                                                   4,
@@ -247,9 +232,8 @@ INSTANTIATE_TEST_SUITE_P(Rogt, JudgingRootsAndVertex,
                                                   -0.135,
                                                   -0.06,
                                                   kWrong,
-                                                  kRight,
-                                                  {false, false},
-                                                  {true, false},
+                                                  true,
+                                                  {false, false, false, true},
                                                   Box::VertexQ}),
                          test::RowName<JudgeRow>);
 
@@ -285,16 +269,16 @@ TEST(GivenRootsAndVertex, EveryPolynomialAcceptsItsGivenAnswer) {
                 const double first = Val(g.roots.first), second = Val(g.roots.second);
                 const double q = Val(g.vertexQ), p = Val(g.vertexP);
                 SCOPED_TRACE(testing::Message() << a << " " << b << " " << c);
-                EXPECT_EQ(JudgeRootsAndVertex(g.roots.roots, first, second, q, p, e).verdict,
+                EXPECT_EQ(JudgeRootsAndVertex(g.roots.roots, first, second, p, q, e).verdict(),
                           kRight);
                 EXPECT_EQ(
-                    JudgeRootsAndVertex(g.roots.roots, first, second, away(e.vertexQ, q), p, e)
-                        .vertex.wrong,
-                    (std::vector<bool>{true, false}));
+                    JudgeRootsAndVertex(g.roots.roots, first, second, p, away(e.vertexQ, q), e)
+                        .boxes.wrong,
+                    (std::vector<bool>{false, false, false, true}));
                 EXPECT_EQ(
-                    JudgeRootsAndVertex(g.roots.roots, first, second, q, away(e.vertexP, p), e)
-                        .vertex.wrong,
-                    (std::vector<bool>{false, true}));
+                    JudgeRootsAndVertex(g.roots.roots, first, second, away(e.vertexP, p), q, e)
+                        .boxes.wrong,
+                    (std::vector<bool>{false, false, true, false}));
             }
         }
     }

@@ -7,32 +7,25 @@
 #include "support/row_name.h"
 #include "support/scripted_random.h"
 #include "support/ui_test.h"
+#include "support/window_test.h"
 
 namespace nbx {
 namespace {
 
 using test::Click;
-using test::FireTimer;
 using test::QuadraticDraws;
 using test::Retype;
-using test::ScriptedRandom;
 using test::Type;
 
-class RogtTest : public test::UiTest {
+class RogtTest : public test::WindowTest<Rogt> {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        w.Show();
-        ScriptedRandom first(QuadraticDraws(1, 1, 1, 1));
-        FireTimer(*w.ui->Timer1);
+        WindowTest::SetUp();
+        open(QuadraticDraws(1, 1, 1, 1));
+        reseedsPerPose = 1; // none before the shape
     }
 
-    void pose(int a, int b, int c, int k) {
-        ScriptedRandom script(QuadraticDraws(a, b, c, k));
-        Click(*w.ui->Command5);
-        EXPECT_EQ(script.remaining(), 0u);
-        EXPECT_EQ(script.reseeds(), 1u) << "one re-seed, none before the shape";
-    }
+    void pose(int a, int b, int c, int k) { WindowTest::pose(QuadraticDraws(a, b, c, k)); }
 
     // Chooses, types what the choice shows, the vertex (Q;P), and judges.
     void answer(OptionButton* option, const QString& first, const QString& second, const QString& q,
@@ -63,8 +56,6 @@ protected:
             r.push_back(box->BackColor() == MarkRed());
         return r;
     }
-
-    Rogt w;
 };
 
 TEST_F(RogtTest, NewExerciseWaitsForTheChoice) {

@@ -93,7 +93,7 @@ struct JudgeRow {
     std::string name;
     float a, b, c;
     double q, p;
-    std::vector<bool> red; // [Q, P]
+    std::vector<bool> red; // [P box, Q box], the window's box order
     VertexBox focus;       // when some box is red
 };
 
@@ -101,7 +101,7 @@ class JudgingVertex : public testing::TestWithParam<JudgeRow> {};
 
 TEST_P(JudgingVertex, RedBoxesAndFocus) {
     const JudgeRow& row = GetParam();
-    const Judgement j = JudgeVertex(row.q, row.p, VertexExerciseOf(row.a, row.b, row.c));
+    const Judgement j = JudgeVertex(row.p, row.q, VertexExerciseOf(row.a, row.b, row.c));
     EXPECT_EQ(j.wrong, row.red);
     if (j.verdict() == Verdict::Wrong) {
         EXPECT_EQ(FocusAfterWrong(j), row.focus);
@@ -113,14 +113,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         JudgeRow{"OriginRight", 2, 0, 0, 0, 0, {false, false}, VertexBox::P},
         JudgeRow{"BothEndsOfTheTolerance", 2, 0, 0, -0.004, 0.005, {false, false}, VertexBox::P},
-        JudgeRow{"LowerEndExcluded", 2, 0, 0, -0.005, 0, {true, false}, VertexBox::Q},
-        JudgeRow{"PJustBeyond", 2, 0, 0, 0, 0.006, {false, true}, VertexBox::P},
+        JudgeRow{"LowerEndExcluded", 2, 0, 0, -0.005, 0, {false, true}, VertexBox::Q},
+        JudgeRow{"PJustBeyond", 2, 0, 0, 0, 0.006, {true, false}, VertexBox::P},
         JudgeRow{"BothWrongFocusP", 2, 0, 0, 1, 1, {true, true}, VertexBox::P},
         // vertex (1.25; -1.125): the given -1,13 and the other end -1,12.
         JudgeRow{"NegativeHalfGiven", 2, -5, 2, 1.25, -1.13, {false, false}, VertexBox::P},
         JudgeRow{"NegativeHalfOtherEnd", 2, -5, 2, 1.25, -1.12, {false, false}, VertexBox::P},
-        JudgeRow{"NegativeHalfFurtherOut", 2, -5, 2, 1.25, -1.135, {false, true}, VertexBox::P},
-        JudgeRow{"PositiveHalfLowerEnd", 2, -5, 2, 1.245, -1.125, {true, false}, VertexBox::Q}),
+        JudgeRow{"NegativeHalfFurtherOut", 2, -5, 2, 1.25, -1.135, {true, false}, VertexBox::P},
+        JudgeRow{"PositiveHalfLowerEnd", 2, -5, 2, 1.245, -1.125, {false, true}, VertexBox::Q}),
     test::RowName<JudgeRow>);
 
 TEST(VertexGiven, RoundedWithTheRegionalSeparator) {

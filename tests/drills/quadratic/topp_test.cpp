@@ -7,47 +7,33 @@
 #include "support/row_name.h"
 #include "support/scripted_random.h"
 #include "support/ui_test.h"
+#include "support/window_test.h"
 
 namespace nbx {
 namespace {
 
 using test::Click;
-using test::FireTimer;
-using test::Retype;
 using test::ScriptedRandom;
 using test::Type;
 using test::VertexDraws;
 
-class ToppTest : public test::UiTest {
+class ToppTest : public test::WindowTest<Topp> {
 protected:
     void SetUp() override {
-        UiTest::SetUp();
-        w.Show();
-        ScriptedRandom first(VertexDraws(1, 1, 1, 1));
-        FireTimer(*w.ui->Timer1);
+        WindowTest::SetUp();
+        open(VertexDraws(1, 1, 1, 1));
+        reseedsPerPose = 1; // one accepted pass
     }
 
     // "&Ny opgave" with the draws of one accepted pass.
-    void pose(int a, int b, int c, int k) {
-        ScriptedRandom script(VertexDraws(a, b, c, k));
-        Click(*w.ui->Command7);
-        EXPECT_EQ(script.remaining(), 0u);
-    }
+    void pose(int a, int b, int c, int k) { WindowTest::pose(VertexDraws(a, b, c, k)); }
 
-    void answer(const QString& q, const QString& p) {
-        Retype(*w.ui->Text7, q);
-        Retype(*w.ui->Text16, p);
-        Click(*w.ui->Command3);
-    }
+    // The vertex (Q;P) typed into the P box and the Q box, then "&OK".
+    void answer(const QString& q, const QString& p) { WindowTest::answer(p, q); }
 
-    [[nodiscard]] QString caption(const char16_t* name) const {
-        return w.Find<Label>(name)->Caption();
-    }
     [[nodiscard]] const std::vector<DrawItem>& drawn() const {
         return w.ui->Picture1->displayList();
     }
-
-    Topp w;
 };
 
 TEST_F(ToppTest, NewExerciseRedrawsUntilTheVertexFitsAndWritesTheHelpTexts) {
@@ -65,16 +51,16 @@ TEST_F(ToppTest, NewExerciseRedrawsUntilTheVertexFitsAndWritesTheHelpTexts) {
     EXPECT_EQ(w.ui->Label22->Caption(), "Bestem toppunktet i følgende andengradspolynomium");
     EXPECT_EQ(w.ui->Label61->Caption(), "2Q²-5Q+2");
     EXPECT_EQ(w.ui->Label1->Caption(), "2Q²-5Q+2");
-    EXPECT_EQ(caption(u"Label28"), "P = aQ² + bQ + c");
-    EXPECT_EQ(caption(u"Label47"), "d = b² - 4 · a · c");
-    EXPECT_EQ(caption(u"Label36"), "4 · a");
-    EXPECT_EQ(caption(u"Label33"), "2 · a");
-    EXPECT_EQ(caption(u"Label51"), "d = (-5)² - 4 · 2 · 2 = 9");
-    EXPECT_EQ(caption(u"Label43"), "-(-5)");
-    EXPECT_EQ(caption(u"Label44"), "2·2");
-    EXPECT_EQ(caption(u"Label45"), "-9");
-    EXPECT_EQ(caption(u"Label46"), "4·2");
-    EXPECT_EQ(caption(u"Label48"), "T: (P;Q) = (-1,13 ; 1,25)");
+    EXPECT_EQ(caption("Label28"), "P = aQ² + bQ + c");
+    EXPECT_EQ(caption("Label47"), "d = b² - 4 · a · c");
+    EXPECT_EQ(caption("Label36"), "4 · a");
+    EXPECT_EQ(caption("Label33"), "2 · a");
+    EXPECT_EQ(caption("Label51"), "d = (-5)² - 4 · 2 · 2 = 9");
+    EXPECT_EQ(caption("Label43"), "-(-5)");
+    EXPECT_EQ(caption("Label44"), "2·2");
+    EXPECT_EQ(caption("Label45"), "-9");
+    EXPECT_EQ(caption("Label46"), "4·2");
+    EXPECT_EQ(caption("Label48"), "T: (P;Q) = (-1,13 ; 1,25)");
     EXPECT_FALSE(w.ui->Picture2->Visible());
     EXPECT_TRUE(w.ui->Label49->Visible()) << "covered again";
     EXPECT_EQ(w.ui->Text7->Text(), "");
@@ -180,7 +166,7 @@ TEST_F(ToppTest, HelpRevealsOnceUntilTheNextExercise) {
     EXPECT_TRUE(w.ui->Picture2->IsShowing());
     EXPECT_TRUE(w.ui->Command2->HasFocus());
     EXPECT_TRUE(w.ui->Label49->Visible());
-    EXPECT_EQ(caption(u"Label51"), "d = 0 ² - 4 · 1 · 3 = -12");
+    EXPECT_EQ(caption("Label51"), "d = 0 ² - 4 · 1 · 3 = -12");
     Click(*w.ui->Command2);
     EXPECT_FALSE(w.ui->Label49->Visible());
     EXPECT_TRUE(w.ui->Command4->HasFocus());
