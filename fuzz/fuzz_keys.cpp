@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     new QApplication(argc, argv);
     window = new nbx::dlinie;
     window->Show();
-    window->ui->Timer1->Fire();
+    window->StartTimer()->Fire();
     return 0;
 }
 

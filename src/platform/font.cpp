@@ -137,15 +137,9 @@ TextMeasure::Word& TextMeasure::word(QStringView text) const {
 
 double TextMeasure::width(QStringView text) const {
     double total = 0;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const bool blank = text[i] == u' ';
-        qsizetype j = i;
-        while (j < text.size() && (text[j] == u' ') == blank)
-            ++j;
-        total += blank ? blank_ * static_cast<double>(j - i) : word(text.mid(i, j - i)).advance;
-        i = j;
-    }
+    ForEachRun(text, [&](QStringView piece, bool blank) {
+        total += blank ? blank_ * static_cast<double>(piece.size()) : word(piece).advance;
+    });
     return total;
 }
 
@@ -156,37 +150,31 @@ void TextMeasure::draw(QPainter& painter, QPointF topLeft, QStringView text) con
 ShapedLine TextMeasure::shape(QStringView text) const {
     ShapedLine shaped;
     double x = 0;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const bool blank = text[i] == u' ';
-        qsizetype j = i;
-        while (j < text.size() && (text[j] == u' ') == blank)
-            ++j;
+    ForEachRun(text, [&](QStringView piece, bool blank) {
         if (blank) {
-            x += blank_ * static_cast<double>(j - i);
-        } else {
-            Word& w = word(text.mid(i, j - i));
-            if (!w.glyphs) {
-                QTextLayout layout(text.mid(i, j - i).toString(), font_);
-                layout.beginLayout();
-                const QTextLine line = layout.createLine();
-                layout.endLayout();
-                // The glyphs sit on the line's baseline; ours is the font's.
-                const QPointF offset(0, metrics_.ascent() - line.ascent());
-                QList<QGlyphRun> runs = layout.glyphRuns();
-                for (QGlyphRun& run : runs) {
-                    QList<QPointF> positions = run.positions();
-                    for (QPointF& position : positions)
-                        position += offset;
-                    run.setPositions(positions);
-                }
-                w.glyphs = std::move(runs);
-            }
-            shaped.words.emplace_back(x, *w.glyphs);
-            x += w.advance;
+            x += blank_ * static_cast<double>(piece.size());
+            return;
         }
-        i = j;
-    }
+        Word& w = word(piece);
+        if (!w.glyphs) {
+            QTextLayout layout(piece.toString(), font_);
+            layout.beginLayout();
+            const QTextLine line = layout.createLine();
+            layout.endLayout();
+            // The glyphs sit on the line's baseline; ours is the font's.
+            const QPointF offset(0, metrics_.ascent() - line.ascent());
+            QList<QGlyphRun> runs = layout.glyphRuns();
+            for (QGlyphRun& run : runs) {
+                QList<QPointF> positions = run.positions();
+                for (QPointF& position : positions)
+                    position += offset;
+                run.setPositions(positions);
+            }
+            w.glyphs = std::move(runs);
+        }
+        shaped.words.emplace_back(x, *w.glyphs);
+        x += w.advance;
+    });
     shaped.width = x;
     if (font_.underline()) {
         // The underline runs under the whole line, blanks included.

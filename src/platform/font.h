@@ -66,6 +66,21 @@ private:
     Words* words_; // shared by every measure of the same font
 };
 
+// Calls run(piece, blank) for each longest piece of the text that is all
+// blanks or has none, in order: captions are measured, drawn and broken into
+// lines by these pieces.
+template <class Run> void ForEachRun(QStringView text, Run&& run) {
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const bool blank = text[i] == u' ';
+        qsizetype j = i;
+        while (j < text.size() && (text[j] == u' ') == blank)
+            ++j;
+        run(text.mid(i, j - i), blank);
+        i = j;
+    }
+}
+
 // Paints a shaped line in the painter's pen colour.
 void DrawShaped(class QPainter& painter, QPointF topLeft, const ShapedLine& line);
 

@@ -189,22 +189,16 @@ QStringList Label::BreakLines(const QString& text, double widthPx,
                               const std::function<double(const QString&)>& measure) {
     QStringList lines;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        const qsizetype linesBefore = lines.size();
         QString line;
         double lineWidth = 0;
-        qsizetype i = 0;
-        const qsizetype n = paragraph.size();
-        while (i < n) {
-            const bool blank = paragraph[i] == QLatin1Char(' ');
-            qsizetype j = i;
-            while (j < n && (paragraph[j] == QLatin1Char(' ')) == blank)
-                ++j;
-            const QString token = paragraph.mid(i, j - i);
-            i = j;
+        ForEachRun(paragraph, [&](QStringView piece, bool blank) {
+            const QString token = piece.toString();
             const double tokenWidth = measure(token);
             if (lineWidth + tokenWidth <= widthPx) {
                 line += token;
                 lineWidth += tokenWidth;
-                continue;
+                return;
             }
             if (blank) {
                 // The blanks fill the rest of the line and every further line
@@ -219,7 +213,7 @@ QStringList Label::BreakLines(const QString& text, double widthPx,
                 const auto left = static_cast<qsizetype>(std::lround(rest / blankWidth));
                 line = QString(left, QLatin1Char(' '));
                 lineWidth = blankWidth * static_cast<double>(left);
-                continue;
+                return;
             }
             if (!line.isEmpty())
                 lines << line;
@@ -234,9 +228,9 @@ QStringList Label::BreakLines(const QString& text, double widthPx,
                 line = line.mid(k);
                 lineWidth = measure(line);
             }
-        }
+        });
         // Blanks that only overflow the last line show nothing: no line of their own.
-        if (lines.isEmpty() || !line.trimmed().isEmpty() || line.isEmpty())
+        if (lines.size() == linesBefore || !line.trimmed().isEmpty() || line.isEmpty())
             lines << line;
     }
     return lines;

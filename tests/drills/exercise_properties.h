@@ -3,8 +3,11 @@
 // The rows of the property test over random exercises. Each exercise window
 // joins it from its own test file:
 //
-//   NBX_PROPERTY_WINDOW(dlinie, {.make = [] { return std::make_unique<dlinie>(); },
-//                                .timer = "Timer1", ...});
+//   NBX_PROPERTY_WINDOW(dlinie, {.name = "dlinie",
+//                                .make = [] { return std::make_unique<dlinie>(); }});
+//
+// The start timer, "&Ny opgave", "&OK" and "&Giv svaret" are the window's own
+// (ExerciseWindowBase::StartTimer and Column).
 
 #include "exercise/exercise_window.h"
 
@@ -18,7 +21,6 @@ namespace nbx::test {
 struct PropertyWindow {
     const char* name = "";
     std::function<std::unique_ptr<ExerciseWindowBase>()> make;
-    QString timer, newExercise, ok, give; // control names
     // Optional: what the student does after the exercise is posed and before
     // typing (choosing an option button, say).
     std::function<void(ExerciseWindowBase&)> beforeTyping;

@@ -158,9 +158,9 @@ protected:
             form->Unload();
             test::Settle();
             form->Show();
-            test::FireTimer(control<Timer>(window().timer));
+            test::FireTimer(*form->StartTimer());
         } else {
-            test::Click(control<CommandButton>(window().newExercise));
+            test::Click(*form->Column().newExercise);
         }
         if (window().beforeTyping)
             window().beforeTyping(*form);
@@ -192,7 +192,7 @@ protected:
     // are), judges what the program wrote right.
     void expectOkRightAfterGiving() {
         const QStringList given = boxTexts();
-        auto& ok = control<CommandButton>(window().ok);
+        CommandButton& ok = *form->Column().ok;
         if (!usable(ok) && window().chooseOption) {
             window().chooseOption(*form, PropertyWindow::Attempt::Given);
             if (boxTexts() != given)
@@ -231,9 +231,9 @@ TEST_P(ExerciseProperties, GivenAnswerTypedBackIsRightAndOneHundredthOffIsWrong)
         std::vector<TextBox*> boxes = boxesInUse();
         ASSERT_FALSE(boxes.empty());
         test::Retype(*boxes.front(), QStringLiteral("98765"));
-        test::Click(control<CommandButton>(row.ok));
+        test::Click(*form->Column().ok);
         ASSERT_EQ(verdict(), Verdict::Wrong);
-        test::Click(control<CommandButton>(row.give));
+        test::Click(*form->Column().give);
         // The boxes the given answer shows, which an option step may change.
         const QStringList given = boxTexts();
         expectCleanTexts("given");
@@ -245,7 +245,7 @@ TEST_P(ExerciseProperties, GivenAnswerTypedBackIsRightAndOneHundredthOffIsWrong)
         ASSERT_EQ(boxes.size(), static_cast<std::size_t>(given.size()));
         for (std::size_t b = 0; b < boxes.size(); ++b)
             test::Retype(*boxes[b], given[static_cast<int>(b)]);
-        test::Click(control<CommandButton>(row.ok));
+        test::Click(*form->Column().ok);
         EXPECT_EQ(verdict(), Verdict::Right) << "given " << given.join(" | ").toStdString();
 
         if (boxes.empty())
@@ -265,7 +265,7 @@ TEST_P(ExerciseProperties, GivenAnswerTypedBackIsRightAndOneHundredthOffIsWrong)
             }
             test::Retype(*boxes[b], text);
         }
-        test::Click(control<CommandButton>(row.ok));
+        test::Click(*form->Column().ok);
         EXPECT_EQ(verdict(), Verdict::Wrong) << "given " << given.join(" | ").toStdString();
         EXPECT_EQ(boxes[off]->BackColor(), MarkRed()) << boxes[off]->Name().toStdString();
     }

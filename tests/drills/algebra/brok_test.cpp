@@ -363,10 +363,6 @@ TEST_F(BrokTest, CaptionAndStoredTexts) {
 // not 0 (a 0 would only bring the message).
 NBX_PROPERTY_WINDOW(Brok, {.name = "Brok",
                            .make = [] { return std::make_unique<Brok>(); },
-                           .timer = "Timer1",
-                           .newExercise = "Command1",
-                           .ok = "Command2",
-                           .give = "Command3",
                            .beforeTyping =
                                [](ExerciseWindowBase& form) {
                                    test::Retype(*form.AnswerBoxes().at(1), QStringLiteral("7"));

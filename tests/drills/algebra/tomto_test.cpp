@@ -341,10 +341,6 @@ TEST_F(TomtoTest, CaptionsAsStored) {
 NBX_PROPERTY_WINDOW(tomto,
                     {.name = "tomto",
                      .make = [] { return std::make_unique<tomto>(); },
-                     .timer = "Timer1",
-                     .newExercise = "Command1",
-                     .ok = "Command2",
-                     .give = "Command3",
                      .chooseOption =
                          [](ExerciseWindowBase& form, test::PropertyWindow::Attempt attempt) {
                              auto& window = static_cast<tomto&>(form);

@@ -207,12 +207,7 @@ TEST_F(DiffTest, EachVisitStartsFromTheStoredLayoutWithANewExercise) {
     EXPECT_FALSE(w.StartTimer()->Enabled());
 }
 
-NBX_PROPERTY_WINDOW(Diff, {.name = "Diff",
-                           .make = [] { return std::make_unique<Diff>(); },
-                           .timer = "Timer1",
-                           .newExercise = "Command15",
-                           .ok = "Command13",
-                           .give = "Command14"});
+NBX_PROPERTY_WINDOW(Diff, {.name = "Diff", .make = [] { return std::make_unique<Diff>(); }});
 
 } // namespace
 } // namespace nbx

@@ -439,12 +439,7 @@ TEST_F(GtmTest, TheStartTimerLeavesThePanelsAsStored) {
         << "the stored text, without its leading blank";
 }
 
-NBX_PROPERTY_WINDOW(Gtm, {.name = "Gtm",
-                          .make = [] { return std::make_unique<Gtm>(); },
-                          .timer = "Timer1",
-                          .newExercise = "Command1",
-                          .ok = "Command2",
-                          .give = "Command3"});
+NBX_PROPERTY_WINDOW(Gtm, {.name = "Gtm", .make = [] { return std::make_unique<Gtm>(); }});
 
 } // namespace
 } // namespace nbx

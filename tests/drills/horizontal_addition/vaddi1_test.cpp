@@ -239,12 +239,7 @@ TEST_F(Vaddi1Test, HelpStepsEachRunThePreviousOne) {
     EXPECT_TRUE(w.ui->Picture7->displayList().empty());
 }
 
-NBX_PROPERTY_WINDOW(Vaddi1, {.name = "Vaddi1",
-                             .make = [] { return std::make_unique<Vaddi1>(); },
-                             .timer = "Timer1",
-                             .newExercise = "Command1",
-                             .ok = "Command2",
-                             .give = "Command4"});
+NBX_PROPERTY_WINDOW(Vaddi1, {.name = "Vaddi1", .make = [] { return std::make_unique<Vaddi1>(); }});
 
 } // namespace
 } // namespace nbx

@@ -279,12 +279,7 @@ TEST_F(Vaddi2Test, NewExerciseClosesThePanelAndBlanksTheHint) {
     EXPECT_TRUE(w.ui->Picture4->displayList().size() == 1u);
 }
 
-NBX_PROPERTY_WINDOW(Vaddi2, {.name = "Vaddi2",
-                             .make = [] { return std::make_unique<Vaddi2>(); },
-                             .timer = "Timer1",
-                             .newExercise = "Command1",
-                             .ok = "Command2",
-                             .give = "Command4"});
+NBX_PROPERTY_WINDOW(Vaddi2, {.name = "Vaddi2", .make = [] { return std::make_unique<Vaddi2>(); }});
 
 } // namespace
 } // namespace nbx

@@ -398,12 +398,7 @@ TEST_F(Vaddi3Test, LastStepOverRandomExercisesShowsCleanTexts) {
     }
 }
 
-NBX_PROPERTY_WINDOW(Vaddi3, {.name = "Vaddi3",
-                             .make = [] { return std::make_unique<Vaddi3>(); },
-                             .timer = "Timer1",
-                             .newExercise = "Command1",
-                             .ok = "Command2",
-                             .give = "Command4"});
+NBX_PROPERTY_WINDOW(Vaddi3, {.name = "Vaddi3", .make = [] { return std::make_unique<Vaddi3>(); }});
 
 } // namespace
 } // namespace nbx

@@ -240,10 +240,6 @@ TEST_F(Integ2Test, KeysTurnACommaIntoAPointAndEnterGoesToOkOnlyWhileItShows) {
 NBX_PROPERTY_WINDOW(Integ2,
                     {.name = "Integ2",
                      .make = [] { return std::make_unique<Integ2>(); },
-                     .timer = "Timer1",
-                     .newExercise = "Command3",
-                     .ok = "Command1",
-                     .give = "Command2",
                      .exactKeys =
                          [](const ExerciseWindowBase& window) {
                              return std::vector<double>{

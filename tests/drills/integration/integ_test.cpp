@@ -282,10 +282,6 @@ TEST_F(IntegTest, VisUncoversAndLukCoversAgain) {
 
 NBX_PROPERTY_WINDOW(Integ, {.name = "Integ",
                             .make = [] { return std::make_unique<Integ>(); },
-                            .timer = "Timer1",
-                            .newExercise = "Command8",
-                            .ok = "Command4",
-                            .give = "Command12",
                             .exactKeys =
                                 [](const ExerciseWindowBase& window) {
                                     return std::vector<double>{

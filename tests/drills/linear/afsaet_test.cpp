@@ -349,12 +349,7 @@ TEST_F(AfsaetTest, StoredTexts) {
     EXPECT_EQ(w.ui->Picture1->scale().toUnitsX(3585), 10);
 }
 
-NBX_PROPERTY_WINDOW(afsaet, {.name = "afsaet",
-                             .make = [] { return std::make_unique<afsæt>(); },
-                             .timer = "StartTimer",
-                             .newExercise = "Command1",
-                             .ok = "Command2",
-                             .give = "Command3"});
+NBX_PROPERTY_WINDOW(afsaet, {.name = "afsaet", .make = [] { return std::make_unique<afsæt>(); }});
 
 } // namespace
 } // namespace nbx

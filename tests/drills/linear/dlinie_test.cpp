@@ -450,12 +450,7 @@ TEST_F(DlinieTest, CaptionAndStoredTexts) {
     EXPECT_EQ(w.ui->Command3->Top(), 5160);
 }
 
-NBX_PROPERTY_WINDOW(dlinie, {.name = "dlinie",
-                             .make = [] { return std::make_unique<dlinie>(); },
-                             .timer = "Timer1",
-                             .newExercise = "Command1",
-                             .ok = "Command2",
-                             .give = "Command3"});
+NBX_PROPERTY_WINDOW(dlinie, {.name = "dlinie", .make = [] { return std::make_unique<dlinie>(); }});
 
 } // namespace
 } // namespace nbx

@@ -230,10 +230,6 @@ NBX_PROPERTY_WINDOW(
     Konvert,
     {.name = "Konvert",
      .make = [] { return std::make_unique<Konvert>(); },
-     .timer = "Timer1",
-     .newExercise = "Command1",
-     .ok = "Command2",
-     .give = "Command4",
      .exactKeys =
          [](const ExerciseWindowBase& w) {
              const ConversionExercise& e = static_cast<const Konvert&>(w).Exercise();

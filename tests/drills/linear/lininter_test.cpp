@@ -194,10 +194,6 @@ TEST_F(LininterTest, EnterMovesToOkOnlyWhileItIsVisible) {
 // it can stay right, as -0.12 is for the given -0.13 of the answer -0.125.
 NBX_PROPERTY_WINDOW(Lininter, {.name = "Lininter",
                                .make = [] { return std::make_unique<Lininter>(); },
-                               .timer = "Timer1",
-                               .newExercise = "Command3",
-                               .ok = "Command1",
-                               .give = "Command2",
                                .exactKeys =
                                    [](const ExerciseWindowBase& w) {
                                        return std::vector<double>{

@@ -342,10 +342,6 @@ TEST_F(RoedderTest, EachVisitStartsAFreshExercise) {
 NBX_PROPERTY_WINDOW(Roedder,
                     {.name = "Roedder",
                      .make = [] { return std::make_unique<Rødder>(); },
-                     .timer = "Timer1",
-                     .newExercise = "Command6",
-                     .ok = "Command2",
-                     .give = "Command10",
                      .chooseOption =
                          [](ExerciseWindowBase& form, test::PropertyWindow::Attempt attempt) {
                              auto& w = static_cast<Rødder&>(form);

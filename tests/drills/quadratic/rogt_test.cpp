@@ -371,10 +371,6 @@ TEST_F(RogtTest, EnterLeadsThroughTheRootsThenPThenQThenOk) {
 NBX_PROPERTY_WINDOW(Rogt,
                     {.name = "Rogt",
                      .make = [] { return std::make_unique<Rogt>(); },
-                     .timer = "Timer1",
-                     .newExercise = "Command5",
-                     .ok = "Command1",
-                     .give = "Command9",
                      .chooseOption =
                          [](ExerciseWindowBase& form, test::PropertyWindow::Attempt attempt) {
                              auto& w = static_cast<Rogt&>(form);

@@ -182,10 +182,6 @@ TEST_F(ToppTest, HelpRevealsOnceUntilTheNextExercise) {
 // "-0" is written as stated for -b with b = 0 and -d with d = 0.
 NBX_PROPERTY_WINDOW(Topp, {.name = "Topp",
                            .make = [] { return std::make_unique<Topp>(); },
-                           .timer = "Timer1",
-                           .newExercise = "Command7",
-                           .ok = "Command3",
-                           .give = "Command11",
                            .exactKeys =
                                [](const ExerciseWindowBase& form) {
                                    const VertexExercise& e =

@@ -247,10 +247,6 @@ TEST_F(Laddi1Test, BeyondTheNumberRangeIsWrongAndNotDrawn) {
 
 NBX_PROPERTY_WINDOW(Laddi1, {.name = "Laddi1",
                              .make = [] { return std::make_unique<Laddi1>(); },
-                             .timer = "Timer1",
-                             .newExercise = "Command1",
-                             .ok = "Command2",
-                             .give = "Command4",
                              .exactKeys =
                                  [](const ExerciseWindowBase& w) {
                                      return test::KeyValues(

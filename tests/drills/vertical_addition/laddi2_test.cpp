@@ -261,10 +261,6 @@ TEST_F(Laddi2Test, BeyondTheNumberRangeIsWrongAndNotDrawn) {
 
 NBX_PROPERTY_WINDOW(Laddi2, {.name = "Laddi2",
                              .make = [] { return std::make_unique<Laddi2>(); },
-                             .timer = "Timer1",
-                             .newExercise = "Command1",
-                             .ok = "Command2",
-                             .give = "Command4",
                              .exactKeys =
                                  [](const ExerciseWindowBase& w) {
                                      return test::KeyValues(Laddi2IntervalKey(
