@@ -140,7 +140,10 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         if (!cacheValid_ || cache_.size() != size()) {
-            cache_ = QImage(size(), QImage::Format_RGB32);
+            // A plot is cleared and drawn again with every exercise: the image is
+            // reused while the size holds.
+            if (cache_.size() != size())
+                cache_ = QImage(size(), QImage::Format_RGB32);
             cache_.fill(box_.backColor_);
             QPainter p(&cache_);
             for (const DrawItem& item : box_.items_)

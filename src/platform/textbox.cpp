@@ -52,7 +52,7 @@ TextBox::TextBox(Form& form, Container& container, const TextBoxSpec& design)
     edit->setFrame(true);
     edit->setText(design.text);
     attach(edit, design.visible, design.enabled, design.font);
-    setBackColor(backColor_);
+    applyColors();
 }
 
 QString TextBox::Text() const {
@@ -64,9 +64,17 @@ void TextBox::setText(const QString& text) {
 }
 
 void TextBox::setBackColor(const QColor& color) {
+    // Every new exercise and every answer whitens the boxes; a new palette makes
+    // the box lay its text out again, so an unchanged colour sets nothing.
+    if (color == backColor_)
+        return;
     backColor_ = color;
+    applyColors();
+}
+
+void TextBox::applyColors() {
     QPalette palette = widget()->palette();
-    palette.setColor(QPalette::Base, color);
+    palette.setColor(QPalette::Base, backColor_);
     palette.setColor(QPalette::Text, foreColor_);
     widget()->setPalette(palette);
 }

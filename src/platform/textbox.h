@@ -40,6 +40,8 @@ public:
 
 private:
     friend class TextBoxWidget;
+    void applyColors();
+
     QColor backColor_, foreColor_;
     std::function<void(int&)> onKeyPress_;
 };

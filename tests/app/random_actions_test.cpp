@@ -17,11 +17,11 @@
 #include "drills/exercise_properties.h"
 #include "exercise/exercise_window.h"
 #include "platform/numbers.h"
+#include "support/shown_numbers.h"
 #include "support/ui_test.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QRegularExpression>
 #include <cstdlib>
 #include <random>
 #include <sstream>
@@ -40,10 +40,6 @@ std::uint64_t Seed() {
         return std::strtoull(s, nullptr, 10);
     return 20261214;
 }
-
-const QRegularExpression kNotANumber(QStringLiteral(R"((?<![A-Za-z])(nan|inf)(?![A-Za-z]))"),
-                                     QRegularExpression::CaseInsensitiveOption);
-const QRegularExpression kNegativeZero(QStringLiteral(R"((?<![\d,.])-0(?![\d,.*·]))"));
 
 // Texts a student might type: numbers of every form and plain nonsense.
 const QStringList kTypings = {
@@ -268,12 +264,12 @@ protected:
                 text = box->Text();
             else
                 continue;
-            ASSERT_FALSE(kNotANumber.match(text).hasMatch())
+            ASSERT_FALSE(test::ShowsNotANumber(text))
                 << c->Name().toStdString() << " shows " << text.toStdString() << "\n"
                 << log.text();
             // What the student typed is theirs; what the window wrote must not be a "-0".
             if (dynamic_cast<Label*>(c) && !minusZero.contains(c->Name())) {
-                ASSERT_FALSE(kNegativeZero.match(text).hasMatch())
+                ASSERT_FALSE(test::ShowsNegativeZero(text))
                     << c->Name().toStdString() << " shows " << text.toStdString() << "\n"
                     << log.text();
             }

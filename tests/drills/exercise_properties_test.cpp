@@ -13,9 +13,9 @@
 #include "platform/numbers.h"
 #include "platform/random.h"
 #include "support/qstring_print.h"
+#include "support/shown_numbers.h"
 #include "support/ui_test.h"
 
-#include <QRegularExpression>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -116,13 +116,6 @@ std::vector<std::pair<QString, QString>> Texts(const Form& form) {
     return texts;
 }
 
-// A number that is not one.
-const QRegularExpression kNotANumber(QStringLiteral(R"((?<![A-Za-z])(nan|inf)(?![A-Za-z]))"),
-                                     QRegularExpression::CaseInsensitiveOption);
-// A lone "-0": a zero with a minus sign of its own, not part of a longer
-// number and not a minus before a substituted 0 in a product ("-0*6").
-const QRegularExpression kNegativeZero(QStringLiteral(R"((?<![\d,.])-0(?![\d,.*·]))"));
-
 // A window's row under one regional decimal separator.
 struct PropertyCase {
     PropertyWindow row;
@@ -169,10 +162,10 @@ protected:
     }
     void expectCleanTexts(const char* when) {
         for (const auto& [name, text] : Texts(*form)) {
-            EXPECT_FALSE(kNotANumber.match(text).hasMatch())
+            EXPECT_FALSE(test::ShowsNotANumber(text))
                 << when << ": " << name.toStdString() << " " << text.toStdString();
             if (!window().minusZeroLabels.contains(name)) {
-                EXPECT_FALSE(kNegativeZero.match(text).hasMatch())
+                EXPECT_FALSE(test::ShowsNegativeZero(text))
                     << when << ": " << name.toStdString() << " " << text.toStdString();
             }
         }

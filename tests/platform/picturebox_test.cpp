@@ -103,6 +103,8 @@ TEST_F(PictureBoxTest, LaterDrawingLiesOnTop) {
 TEST_F(PictureBoxTest, ClearKeepsTheFrame) {
     PictureBox& box = *window.plot;
     box.Line(-10, 0, 10, 0);
+    // Painted once, so that the clear wipes a drawing already on the surface.
+    EXPECT_EQ(surface().pixelColor(50, 100), QColor(Qt::black));
     box.Cls();
     EXPECT_TRUE(box.displayList().empty());
     EXPECT_EQ(box.toPixels(0, 0), QPointF(100, 100));
