@@ -1,7 +1,10 @@
 # Registers the cases of a GoogleTest program with CTest, one entry per test
-# suite, when CTest runs. Starting a sanitized Qt process takes most of a
-# short case's time, so the cases of a suite share one process; the cases whose
+# source file, when CTest runs. Starting a sanitized Qt process takes most of a
+# short case's time, so the cases of a file share one process; the cases whose
 # full name matches one of the ALONE patterns run one to a process.
+#
+# An entry is named after its file below tests/ without "_test.cpp"
+# ("platform/label"); `ctest -R platform/label` runs that file's cases.
 #
 # Read by CTest through the directory's TEST_INCLUDE_FILES with these set:
 #   TEST_PROGRAM   the test program
@@ -11,42 +14,42 @@
 #   ALONE_TIMEOUT  the time limit, in seconds, of each case run alone
 #   ENVIRONMENT    the environment of every entry
 
+# CTest reads this file without the project's policies.
+cmake_policy(VERSION 3.25)
+
 if(NOT EXISTS "${TEST_PROGRAM}")
     add_test(numbrix_tests_NOT_BUILT "${TEST_PROGRAM}")
     return()
 endif()
 
 if(NOT EXISTS "${GROUPS_FILE}" OR "${TEST_PROGRAM}" IS_NEWER_THAN "${GROUPS_FILE}")
-    execute_process(COMMAND "${TEST_PROGRAM}" --gtest_list_tests
-                    OUTPUT_VARIABLE listing ERROR_VARIABLE errors RESULT_VARIABLE result
+    # The JSON listing names the source file of every case.
+    set(listing_file "${GROUPS_FILE}.json")
+    execute_process(COMMAND "${TEST_PROGRAM}" --gtest_list_tests "--gtest_output=json:${listing_file}"
+                    OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE result
                     TIMEOUT 120)
-    if(NOT result EQUAL 0)
+    if(NOT result EQUAL 0 OR NOT EXISTS "${listing_file}")
         message(FATAL_ERROR "Listing the tests of ${TEST_PROGRAM} failed (${result}):\n"
-                            "${listing}\n${errors}")
+                            "${output}\n${errors}")
     endif()
+    file(READ "${listing_file}" listing)
 
-    set(suites "")
-    set(suite "")
-    string(REPLACE "\n" ";" lines "${listing}")
-    foreach(line IN LISTS lines)
-        # Drop "  # GetParam() = ..." and "  # TypeParam = ...".
-        string(REGEX REPLACE " *#.*$" "" line "${line}")
-        if(line MATCHES "^([^ ]+)\\.$")
-            set(suite "${CMAKE_MATCH_1}")
-            list(APPEND suites "${suite}")
-            set("cases_${suite}" "")
-        elseif(line MATCHES "^  ([^ ]+)$" AND suite)
-            list(APPEND "cases_${suite}" "${CMAKE_MATCH_1}")
-        endif()
-    endforeach()
-
-    set(entries "")
+    # Per file: its suites, and for each suite the cases it holds there.
+    set(files "")
     set(alone_entries "")
     set(names "")
-    foreach(suite IN LISTS suites)
-        set(grouped "")
-        set(excluded "")
-        foreach(case IN LISTS "cases_${suite}")
+    string(JSON suite_count LENGTH "${listing}" testsuites)
+    math(EXPR last_suite "${suite_count} - 1")
+    foreach(s RANGE ${last_suite})
+        string(JSON suite_json GET "${listing}" testsuites ${s})
+        string(JSON suite GET "${suite_json}" name)
+        string(MAKE_C_IDENTIFIER "${suite}" suite_key)
+        string(JSON case_count LENGTH "${suite_json}" testsuite)
+        set("count_${suite_key}" ${case_count})
+        math(EXPR last_case "${case_count} - 1")
+        foreach(c RANGE ${last_case})
+            string(JSON case_json GET "${suite_json}" testsuite ${c})
+            string(JSON case GET "${case_json}" name)
             set(name "${suite}.${case}")
             set(is_alone FALSE)
             foreach(pattern IN LISTS ALONE)
@@ -55,28 +58,51 @@ if(NOT EXISTS "${GROUPS_FILE}" OR "${TEST_PROGRAM}" IS_NEWER_THAN "${GROUPS_FILE
                 endif()
             endforeach()
             if(is_alone)
-                list(APPEND excluded "${name}")
                 list(APPEND names "${name}")
                 string(APPEND alone_entries
                        "add_test([==[${name}]==] [==[${TEST_PROGRAM}]==] [==[--gtest_filter=${name}]==])\n"
                        "set_tests_properties([==[${name}]==] PROPERTIES TIMEOUT ${ALONE_TIMEOUT} COST 1000)\n")
-            else()
-                list(APPEND grouped "${name}")
+                continue()
             endif()
+            string(JSON path GET "${case_json}" file)
+            string(REGEX REPLACE "^.*/tests/" "" group "${path}")
+            string(REGEX REPLACE "_test\\.cpp$" "" group "${group}")
+            string(MAKE_C_IDENTIFIER "${group}" key)
+            if(NOT key IN_LIST files)
+                list(APPEND files "${key}")
+                set("group_${key}" "${group}")
+                set("suites_${key}" "")
+            endif()
+            if(NOT suite IN_LIST "suites_${key}")
+                list(APPEND "suites_${key}" "${suite}")
+                set("cases_${key}_${suite_key}" "")
+            endif()
+            list(APPEND "cases_${key}_${suite_key}" "${name}")
         endforeach()
-        if(grouped)
-            set(filter "${suite}.*")
-            if(excluded)
-                string(REPLACE ";" ":" excluded "${excluded}")
-                string(APPEND filter "-${excluded}")
-            endif()
-            string(APPEND entries
-                   "add_test([==[${suite}]==] [==[${TEST_PROGRAM}]==] [==[--gtest_filter=${filter}]==])\n")
-            list(APPEND names "${suite}")
-        endif()
     endforeach()
 
-    # The cases run alone are the long ones: they go first, and the suites fill the cores around
+    # A suite wholly in one file and never run alone is named by "Suite.*";
+    # otherwise its cases of that file are named one by one.
+    set(entries "")
+    foreach(key IN LISTS files)
+        set(filter "")
+        foreach(suite IN LISTS "suites_${key}")
+            string(MAKE_C_IDENTIFIER "${suite}" suite_key)
+            list(LENGTH "cases_${key}_${suite_key}" here)
+            if(here EQUAL "${count_${suite_key}}")
+                list(APPEND filter "${suite}.*")
+            else()
+                list(APPEND filter ${cases_${key}_${suite_key}})
+            endif()
+        endforeach()
+        string(REPLACE ";" ":" filter "${filter}")
+        set(name "${group_${key}}")
+        list(APPEND names "${name}")
+        string(APPEND entries
+               "add_test([==[${name}]==] [==[${TEST_PROGRAM}]==] [==[--gtest_filter=${filter}]==])\n")
+    endforeach()
+
+    # The cases run alone are the long ones: they go first, and the files fill the cores around
     # them.
     set(properties "")
     foreach(name IN LISTS names)
