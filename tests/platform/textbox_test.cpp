@@ -1,6 +1,8 @@
 #include "support/qstring_print.h"
 #include "support/ui_test.h"
 
+#include <QImage>
+
 namespace nbx {
 namespace {
 
@@ -44,6 +46,20 @@ TEST_F(TextBoxTest, AltChordsAreNeverTyped) {
     test::PressKey(edit, Qt::Key_5, "5");
     EXPECT_EQ(window.box->Text(), "5") << "plain keys are still typed";
     EXPECT_EQ(window.hookCalls, 1);
+}
+
+// The box paints the colour it was last given, also when that colour is set
+// again (setting an unchanged colour leaves the widget alone).
+TEST_F(TextBoxTest, PaintsTheColourItWasLastGiven) {
+    const QColor red(255, 0, 0);
+    // Inside the frame, left of where typed text starts.
+    const auto inside = [this] { return window.box->widget()->grab().toImage().pixelColor(3, 9); };
+    EXPECT_EQ(inside(), QColor(Qt::white));
+    for (const QColor& colour : {red, red, QColor(Qt::white), QColor(Qt::white), red}) {
+        window.box->setBackColor(colour);
+        EXPECT_EQ(window.box->BackColor(), colour);
+        EXPECT_EQ(inside(), colour) << colour.name().toStdString();
+    }
 }
 
 } // namespace
