@@ -46,9 +46,21 @@ struct StoredSize {
 constexpr StoredSize kStoredSizes[] = {{11, 13}, {13, 16}, {16, 20}};
 const QString kStoredFace = QStringLiteral("MS Sans Serif");
 
+// Qt registers a bitmap face with one size and makes no bold for it, so each
+// strike ships as a file of its own, with a bold companion whose glyphs are
+// drawn twice, one pixel apart: one family, three sizes, two weights.
 bool storedFaceLoaded() {
-    static const bool loaded =
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/ms_sans_serif.ttf")) >= 0;
+    static const bool loaded = [] {
+        bool all = true;
+        for (const StoredSize& size : kStoredSizes)
+            for (const char* weight : {"", "_bold"})
+                all = QFontDatabase::addApplicationFont(
+                          QStringLiteral(":/fonts/ms_sans_serif_%1%2.ttf")
+                              .arg(size.cell)
+                              .arg(QLatin1String(weight))) >= 0 &&
+                      all;
+        return all;
+    }();
     return loaded;
 }
 
