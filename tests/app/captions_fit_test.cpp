@@ -2,6 +2,8 @@
 // it: in each of the 22 windows, over many exercises, with the help panel of
 // each exercise open and every "Vis" pressed, and after "&Giv svaret",
 //   - no label breaks its caption onto a line that its height cannot show,
+//   - no label's letters are cut at the top of their place, nor fall above
+//     or below the picture box, frame or window that holds the label,
 //   - no label's text lies over an answer box, a button or an option, and
 //   - a one-character label laid over another caption (a sign over a gap, an
 //     integral sign over a placeholder) stands on one character of it and
@@ -92,7 +94,8 @@ QRectF InWindow(const QWidget* widget) {
 
 // One glyph's ink, in window pixels, with the character box it belongs to.
 struct Ink {
-    QRectF rect;
+    QRectF rect;  // as the label shows it
+    QRectF whole; // before the label's edges cut it
     int line = 0;
 };
 
@@ -170,12 +173,12 @@ protected:
                     for (qsizetype g = 0; g < glyphs.size(); ++g) {
                         const QRectF own =
                             font.boundingRect(glyphs[g]).translated(positions[g] + QPointF(x, 0));
-                        const QRectF r = QRectF(x0 + scale * own.left(), top + own.top(),
-                                                scale * own.width(), own.height())
-                                             .intersected(clip);
+                        const QRectF whole(x0 + scale * own.left(), top + own.top(),
+                                           scale * own.width(), own.height());
+                        const QRectF r = whole.intersected(clip);
                         if (r.width() <= 0 || r.height() <= 0)
                             continue;
-                        p.ink.push_back({r, i});
+                        p.ink.push_back({r, whole, i});
                     }
                 }
         }
@@ -246,6 +249,7 @@ protected:
         }
         for (const PaintedLabel& p : labels) {
             checkLines(p);
+            checkHeld(p);
             for (WidgetControl* target : targets) {
                 const QRectF place = InWindow(target->widget());
                 if (!place.intersects(p.rect))
@@ -285,6 +289,41 @@ protected:
                 return;
             }
         }
+    }
+
+    // Letters cut at the top of the label's own place, or cut at the top or
+    // bottom by the picture box, frame or window that holds it: a pixel row of
+    // a digit gone turns "0" into "U". Bitmap glyphs have whole-pixel bounds;
+    // the tolerance only covers the antialiased faces' fractions.
+    void checkHeld(const PaintedLabel& p) {
+        constexpr double kTolerance = 0.25;
+        for (const Ink& ink : p.ink)
+            if (ink.whole.top() < p.rect.top() - kTolerance) {
+                note(*p.label, p.label->Caption(), "letters cut at the top of the label");
+                return;
+            }
+        for (const QWidget* holder = p.label->widget()->parentWidget(); holder;
+             holder = holder->isWindow() ? nullptr : holder->parentWidget()) {
+            const QRectF held = InWindow(holder);
+            for (const Ink& ink : p.ink) {
+                const bool above = ink.rect.top() < held.top() - kTolerance;
+                if (above || ink.rect.bottom() > held.bottom() + kTolerance) {
+                    note(*p.label, p.label->Caption(),
+                         std::string("letters ") + (above ? "above" : "below") + " " +
+                             HolderName(holder));
+                    return;
+                }
+            }
+        }
+    }
+
+    // The control whose widget (or inner area) the widget is, or the window.
+    std::string HolderName(const QWidget* widget) {
+        for (const QWidget* at = widget; at && !at->isWindow(); at = at->parentWidget())
+            for (Control* c : form().EnumerateControls())
+                if (auto* w = dynamic_cast<WidgetControl*>(c); w && w->widget() == at)
+                    return ControlName(*c).toStdString();
+        return "the window";
     }
 
     static bool IsSign(const PaintedLabel& p) {

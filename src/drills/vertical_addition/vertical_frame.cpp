@@ -70,15 +70,15 @@ std::pair<PictureBox*, PictureBox*> AddSmallPlot(Layout& l, const VerticalPlotsD
                                 QString::number(2 * k), Alignment::Center),
                      *f);
     }
+    // Stored places, a little below the ticks: "10 " reaches above the frame,
+    // but not so far that the top of its digits is cut.
     static const char* const kLeftNames[] = {"Label8",  "Label10", "Label12",
                                              "Label14", "Label16", "Label18"};
-    for (int k = 0; k <= 5; ++k) {
-        const double tickY = (0.2 + 0.8 * 2 * k) * d.smallFrameUnitY;
-        l.addInTwips(AxisNumber(kLeftNames[k], leftIndex, 0,
-                                static_cast<float>(tickY - kNumberHeight / 2),
+    static constexpr float kLeftTops[] = {-28, 421, 870, 1318, 1767, 2216};
+    for (int k = 0; k <= 5; ++k)
+        l.addInTwips(AxisNumber(kLeftNames[k], leftIndex, 0, kLeftTops[k],
                                 QString::number(10 - 2 * k) + QLatin1Char(' '), Alignment::Right),
                      *f);
-    }
     l.addInTwips(Letter(q, 2580, 2190, QStringLiteral("Q")), *f);
     return {f, p};
 }
