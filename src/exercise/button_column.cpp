@@ -95,9 +95,11 @@ LabelSpec VerdictLabelSpec(const ColumnPlace& place, QString name, QString capti
 }
 
 VerdictSlot AddVerdictLabels(Layout& layout, const ColumnPlace& place, QString rightName,
-                             QString wrongName, QColor wrongStored) {
-    Label* right = layout.add(
-        VerdictLabelSpec(place, std::move(rightName), kRightText, StoredColor(0x00008000)));
+                             QString wrongName, QColor wrongStored, int rightIndex) {
+    LabelSpec rightSpec =
+        VerdictLabelSpec(place, std::move(rightName), kRightText, StoredColor(0x00008000));
+    rightSpec.index = rightIndex;
+    Label* right = layout.add(rightSpec);
     Label* wrong =
         layout.add(VerdictLabelSpec(place, std::move(wrongName), kWrongText, wrongStored));
     return VerdictSlot::TwoLabels(*right, *wrong);

@@ -89,10 +89,11 @@ private:
 
 // The result slot's labels, added in stored order. Two labels: "RIGTIGT" on
 // green first (so it lies in front), then "FORKERT" in its stored red. One
-// label: its stored caption, set when judging.
+// label: its stored caption, set when judging. A "RIGTIGT" stored as an
+// element of a control array keeps its index.
 [[nodiscard]] VerdictSlot AddVerdictLabels(Layout& layout, const ColumnPlace& place,
-                                           QString rightName, QString wrongName,
-                                           QColor wrongStored);
+                                           QString rightName, QString wrongName, QColor wrongStored,
+                                           int rightIndex = -1);
 [[nodiscard]] VerdictSlot AddVerdictLabel(Layout& layout, const ColumnPlace& place, QString name,
                                           QString storedCaption = {});
 
@@ -112,6 +113,7 @@ struct VerdictDesign {
     bool two = false;
     QString name, storedCaption; // one label
     QString right, wrong;        // two labels
+    int rightIndex = -1;         // "RIGTIGT" as an element of a label array
     QColor wrongStored;
     Label** into = nullptr;
     Label** rightInto = nullptr;

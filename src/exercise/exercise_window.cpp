@@ -70,8 +70,8 @@ ButtonColumn ExerciseWindowBase::AddButtonColumn(Layout& layout, ColumnDesign de
     }
     VerdictDesign& v = design.verdict;
     if (v.two) {
-        column.verdict =
-            AddVerdictLabels(layout, place, std::move(v.right), std::move(v.wrong), v.wrongStored);
+        column.verdict = AddVerdictLabels(layout, place, std::move(v.right), std::move(v.wrong),
+                                          v.wrongStored, v.rightIndex);
         if (v.rightInto)
             *v.rightInto = column.verdict.right();
         if (v.wrongInto)

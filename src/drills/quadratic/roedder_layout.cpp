@@ -155,13 +155,16 @@ void Rødder::BuildWindow(Layout& l) {
     l.add(c.Label1, Element(Hidden(TextLabelSpec("Label1", 5760, 2640, 735, 255, "Rod")), 0));
     c.Text9 = l.add(Hidden(InFont(AnswerBoxSpec("Text9", 6600, 2520, 1455, 375, 5), kBold975Font)));
 
-    // The button column.
+    // The button column. "RIGTIGT" is element 0 of a label array, as are
+    // "Rod", "Rod 1" and "Rod 2".
+    VerdictDesign verdict = VerdictDesign::Two("Label2", "Label9", StoredColor(0x000000FF));
+    verdict.rightIndex = 0;
     AddButtonColumn(l, {.place = kColumn,
                         .newExercise = {"Command6", [this] { Command6_Click(); }, &c.Command6, 0},
                         .help = {"Command1", [this] { Command1_Click(); }, &c.Command1, 1},
                         .ok = {"Command2", [this] { Command2_Click(); }, &c.Command2, 2},
                         .give = {"Command10", [this] { Command10_Click(); }, &c.Command10, 3},
-                        .verdict = VerdictDesign::Two("Label2", "Label9", StoredColor(0x000000FF)),
+                        .verdict = std::move(verdict),
                         .newExerciseShownOnLoad = true,
                         .okStoredHidden = true});
 

@@ -138,6 +138,9 @@ TEST_F(RoedderTest, RightAnswerShowsRightGreensTheOptionAndDrawsTheParabola) {
     const std::size_t before = drawn().size();
     answer(w.ui->Option1, "1", "4,0");
     EXPECT_EQ(w.SeenVerdict(), Verdict::Right);
+    // "RIGTIGT" is element 0 of its label array, like the root rows' labels.
+    EXPECT_TRUE(showing("Label2", 0));
+    EXPECT_EQ(caption("Label2", 0), "RIGTIGT");
     EXPECT_FALSE(showing("Command2"));
     EXPECT_FALSE(showing("Command10"));
     EXPECT_EQ(w.ui->Option1->BackColor(), DarkGreen());
