@@ -139,8 +139,10 @@ TEST_F(RoedderTest, RightAnswerShowsRightGreensTheOptionAndDrawsTheParabola) {
     answer(w.ui->Option1, "1", "4,0");
     EXPECT_EQ(w.SeenVerdict(), Verdict::Right);
     // "RIGTIGT" is element 0 of its label array, like the root rows' labels.
-    EXPECT_TRUE(showing("Label2", 0));
-    EXPECT_EQ(caption("Label2", 0), "RIGTIGT");
+    const Label* right = w.Find<Label>(u"Label2", 0);
+    ASSERT_NE(right, nullptr);
+    EXPECT_TRUE(right->IsShowing());
+    EXPECT_EQ(right->Caption(), "RIGTIGT");
     EXPECT_FALSE(showing("Command2"));
     EXPECT_FALSE(showing("Command10"));
     EXPECT_EQ(w.ui->Option1->BackColor(), DarkGreen());
