@@ -4,6 +4,7 @@
 #include "platform/screen.h"
 
 #include <QPainter>
+#include <QRawFont>
 #include <algorithm>
 #include <cmath>
 
@@ -28,7 +29,7 @@ protected:
         p.setPen(label_.foreColor_);
         const double lineHeight = label_.measure().lineHeight();
         const double scale = label_.Condensed();
-        double y = 0;
+        double y = label_.TextTop();
         for (const ShapedLine& line : label_.shapedLines()) {
             const double free = width() - line.width * scale;
             const double x = label_.alignment_ == Alignment::Center  ? free / 2
@@ -173,6 +174,27 @@ const QStringList& Label::lines() const {
 double Label::Condensed() const {
     (void)lines();
     return condensed_;
+}
+
+double Label::TextTop() const {
+    if (!Font().symbol || !widget())
+        return 0;
+    const std::vector<ShapedLine>& lines = shapedLines();
+    if (lines.size() != 1)
+        return 0;
+    QRectF ink;
+    for (const auto& [x, runs] : lines.front().words)
+        for (const QGlyphRun& run : runs) {
+            const QRawFont font = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype g = 0; g < glyphs.size(); ++g)
+                ink |= font.boundingRect(glyphs[g]).translated(positions[g]);
+        }
+    const double below = ink.bottom() - widget()->height();
+    if (ink.isNull() || below <= 0)
+        return 0;
+    return -std::min(below, std::max(0.0, ink.top()));
 }
 
 const std::vector<ShapedLine>& Label::shapedLines() const {

@@ -56,6 +56,11 @@ public:
     // condensed to the label's width instead of breaking onto a line the
     // label's height does not show.
     [[nodiscard]] double Condensed() const;
+    // Where the first line's top stands, in pixels below the label's top: 0,
+    // or less for a sign in the symbol font whose stand-in sign reaches
+    // below the label, raised as far as the room above it allows so that the
+    // student sees it whole.
+    [[nodiscard]] double TextTop() const;
 
     // Line breaking inside a width: words never split unless one alone is too
     // wide; a run of blanks keeps its width, and one that does not fit ends the

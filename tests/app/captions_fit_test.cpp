@@ -2,8 +2,9 @@
 // it: in each of the 22 windows, over many exercises, with the help panel of
 // each exercise open and every "Vis" pressed, and after "&Giv svaret",
 //   - no label breaks its caption onto a line that its height cannot show,
-//   - no label's letters are cut at the top of their place, nor fall above
-//     or below the picture box, frame or window that holds the label,
+//   - no label's letters are cut at the top of their place or the bottom of
+//     its first line, nor fall above or below the picture box, frame or
+//     window that holds the label,
 //   - no label's text lies over an answer box, a button or an option, and
 //   - a one-character label laid over another caption (a sign over a gap, an
 //     integral sign over a placeholder) stands on one character of it and
@@ -163,7 +164,7 @@ protected:
             const double x0 = p.rect.left() + (label.alignment() == Alignment::Center  ? free / 2
                                                : label.alignment() == Alignment::Right ? free
                                                                                        : 0);
-            const double top = p.rect.top() + i * p.lineHeight;
+            const double top = p.rect.top() + label.TextTop() + i * p.lineHeight;
             p.origins.push_back(x0);
             for (const auto& [x, runs] : shaped.words)
                 for (const QGlyphRun& run : runs) {
@@ -291,17 +292,22 @@ protected:
         }
     }
 
-    // Letters cut at the top of the label's own place, or cut at the top or
-    // bottom by the picture box, frame or window that holds it: a pixel row of
-    // a digit gone turns "0" into "U". Bitmap glyphs have whole-pixel bounds;
-    // the tolerance only covers the antialiased faces' fractions.
+    // Letters cut at the top of the label's own place or at the bottom of its
+    // first line, or cut at the top or bottom by the picture box, frame or
+    // window that holds it: a pixel row of a digit gone turns "0" into "U".
+    // Bitmap glyphs have whole-pixel bounds; the tolerance only covers the
+    // antialiased faces' fractions.
     void checkHeld(const PaintedLabel& p) {
         constexpr double kTolerance = 0.25;
-        for (const Ink& ink : p.ink)
-            if (ink.whole.top() < p.rect.top() - kTolerance) {
-                note(*p.label, p.label->Caption(), "letters cut at the top of the label");
+        for (const Ink& ink : p.ink) {
+            const bool top = ink.whole.top() < p.rect.top() - kTolerance;
+            if (top || (ink.line == 0 && ink.whole.bottom() > p.rect.bottom() + kTolerance)) {
+                note(*p.label, p.label->Caption(),
+                     std::string("letters cut at the ") + (top ? "top" : "bottom") +
+                         " of the label");
                 return;
             }
+        }
         for (const QWidget* holder = p.label->widget()->parentWidget(); holder;
              holder = holder->isWindow() ? nullptr : holder->parentWidget()) {
             const QRectF held = InWindow(holder);

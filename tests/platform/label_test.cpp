@@ -258,3 +258,49 @@ TEST_F(TextLayout, UnderlinedSignPaintsItsUnderline) {
 
 } // namespace
 } // namespace nbx
+
+namespace nbx {
+namespace {
+
+// The stand-in for the symbol font draws its integral sign lower and taller
+// than its line: in a label as short as the stored ones the sign is raised
+// into the room above it, so the student sees it whole.
+TEST_F(TextLayout, SymbolSignIsDrawnWholeInAShortLabel) {
+    struct Window final : Form {
+        Window() : Form("W", FormSpec{}) {}
+        Label* tall = nullptr;
+        Label* stored = nullptr;
+        void BuildControls(Layout& l) override {
+            const auto sign = [](const char* name, float left, float height) {
+                return LabelSpec{.name = name,
+                                 .left = left,
+                                 .width = 135,
+                                 .height = height,
+                                 .caption = QStringLiteral("\u00F2"), // the integral sign
+                                 .font = {.size = 12, .symbol = true},
+                                 .backColor = Qt::white};
+            };
+            tall = l.add(sign("Label1", 0, 600));
+            stored = l.add(sign("Label2", 600, 255));
+        }
+        void ReleaseControls() override { tall = stored = nullptr; }
+    } window;
+    window.Show();
+    const auto inkRows = [](const Label& label) {
+        const QImage shot = label.widget()->grab().toImage();
+        int rows = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (qGray(shot.pixel(x, y)) < 160) {
+                    ++rows;
+                    break;
+                }
+        return rows;
+    };
+    EXPECT_EQ(window.tall->TextTop(), 0) << "room below: drawn where the face puts it";
+    EXPECT_LT(window.stored->TextTop(), 0);
+    EXPECT_EQ(inkRows(*window.stored), inkRows(*window.tall));
+}
+
+} // namespace
+} // namespace nbx
