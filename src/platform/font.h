@@ -5,6 +5,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QList>
+#include <QRawFont>
 #include <QString>
 
 #include <optional>
@@ -79,6 +80,19 @@ template <class Run> void ForEachRun(QStringView text, Run&& run) {
         run(text.mid(i, j - i), blank);
         i = j;
     }
+}
+
+// Calls box(rect) with the bounds of each glyph's ink, from the line's
+// top-left corner.
+template <class Box> void ForEachGlyphBox(const ShapedLine& line, Box&& box) {
+    for (const auto& [x, runs] : line.words)
+        for (const QGlyphRun& run : runs) {
+            const QRawFont font = run.rawFont();
+            const QList<quint32> glyphs = run.glyphIndexes();
+            const QList<QPointF> positions = run.positions();
+            for (qsizetype g = 0; g < glyphs.size(); ++g)
+                box(font.boundingRect(glyphs[g]).translated(positions[g] + QPointF(x, 0)));
+        }
 }
 
 // Paints a shaped line in the painter's pen colour.

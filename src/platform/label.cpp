@@ -4,7 +4,6 @@
 #include "platform/screen.h"
 
 #include <QPainter>
-#include <QRawFont>
 #include <algorithm>
 #include <cmath>
 
@@ -183,14 +182,7 @@ double Label::TextTop() const {
     if (lines.size() != 1)
         return 0;
     QRectF ink;
-    for (const auto& [x, runs] : lines.front().words)
-        for (const QGlyphRun& run : runs) {
-            const QRawFont font = run.rawFont();
-            const QList<quint32> glyphs = run.glyphIndexes();
-            const QList<QPointF> positions = run.positions();
-            for (qsizetype g = 0; g < glyphs.size(); ++g)
-                ink |= font.boundingRect(glyphs[g]).translated(positions[g]);
-        }
+    ForEachGlyphBox(lines.front(), [&](const QRectF& glyph) { ink |= glyph; });
     const double below = ink.bottom() - widget()->height();
     if (ink.isNull() || below <= 0)
         return 0;

@@ -22,8 +22,6 @@
 #include "support/ui_test.h"
 
 #include <QFontMetricsF>
-#include <QGlyphRun>
-#include <QRawFont>
 #include <QRegion>
 #include <cstdlib>
 #include <map>
@@ -157,6 +155,7 @@ protected:
         p.lineHeight = measure.lineHeight();
         const QRectF clip(p.rect.topLeft(), p.rect.size());
         const double scale = label.Condensed();
+        const double textTop = p.rect.top() + label.TextTop();
         for (int i = 0; i < p.lines.size(); ++i) {
             const QString& line = p.lines[i];
             const ShapedLine shaped = measure.shape(line);
@@ -164,24 +163,15 @@ protected:
             const double x0 = p.rect.left() + (label.alignment() == Alignment::Center  ? free / 2
                                                : label.alignment() == Alignment::Right ? free
                                                                                        : 0);
-            const double top = p.rect.top() + label.TextTop() + i * p.lineHeight;
+            const double top = textTop + i * p.lineHeight;
             p.origins.push_back(x0);
-            for (const auto& [x, runs] : shaped.words)
-                for (const QGlyphRun& run : runs) {
-                    const QRawFont font = run.rawFont();
-                    const QList<quint32> glyphs = run.glyphIndexes();
-                    const QList<QPointF> positions = run.positions();
-                    for (qsizetype g = 0; g < glyphs.size(); ++g) {
-                        const QRectF own =
-                            font.boundingRect(glyphs[g]).translated(positions[g] + QPointF(x, 0));
-                        const QRectF whole(x0 + scale * own.left(), top + own.top(),
-                                           scale * own.width(), own.height());
-                        const QRectF r = whole.intersected(clip);
-                        if (r.width() <= 0 || r.height() <= 0)
-                            continue;
-                        p.ink.push_back({r, whole, i});
-                    }
-                }
+            ForEachGlyphBox(shaped, [&](const QRectF& own) {
+                const QRectF whole(x0 + scale * own.left(), top + own.top(), scale * own.width(),
+                                   own.height());
+                const QRectF r = whole.intersected(clip);
+                if (r.width() > 0 && r.height() > 0)
+                    p.ink.push_back({r, whole, i});
+            });
         }
         return p;
     }

@@ -78,9 +78,9 @@ private:
     FontSpec font_;
 };
 
-// The ink of the one letter in a picture of a control, left of a right
-// margin that keeps an option's indicator and a box's frame out: its rows
-// and the width of the run of ink that starts its left stem.
+// The ink of the one letter in a picture of a control, inside a margin that
+// keeps a button's or a box's frame out: its rows and the width of the run
+// of ink that starts its left stem.
 struct Letter {
     int rows = 0;
     int stem = 0;

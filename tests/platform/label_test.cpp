@@ -256,12 +256,6 @@ TEST_F(TextLayout, UnderlinedSignPaintsItsUnderline) {
     EXPECT_GE(below, 3);
 }
 
-} // namespace
-} // namespace nbx
-
-namespace nbx {
-namespace {
-
 // The stand-in for the symbol font draws its integral sign lower and taller
 // than its line: in a label as short as the stored ones the sign is raised
 // into the room above it, so the student sees it whole.
